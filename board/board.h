@@ -1,0 +1,37 @@
+// The board model: tile kinds, cells and where each face lies in the tile sheets.
+//
+// Kinds are 16-bit: 0-8 characters 1-9, 9-17 circles, 18-26 bamboo, 27-30 the
+// winds, 31-33 the dragons, 100 an empty cell. The board holds 136 cells
+// (17 x row + column, 8 rows of 17) and, in element 136, the removal count.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace kiri {
+
+constexpr int16_t kCells = 136;
+constexpr int16_t kRemovalCount = 136;  // index of the removal count in the board
+constexpr int16_t kEmpty = 100;
+constexpr int16_t kNothingSelected = 200;
+constexpr int16_t kNoCell = 136;
+constexpr int16_t kKinds = 34;
+
+constexpr int kFaceWidth = 39;
+constexpr int kFaceHeight = 51;
+constexpr int16_t kEmptyFaceX = 273;
+constexpr int16_t kEmptyFaceY = 153;
+
+constexpr int kBoardLeft = 28;
+constexpr int kBoardTop = 90;
+
+using Board = std::array<int16_t, 137>;
+
+// Sets the face of a kind in the tile sheets; any other value leaves sheetx and
+// sheety alone, so such a cell shows the face drawn before it.
+void chooseFace(int16_t kind, int16_t& sheetx, int16_t& sheety);
+
+// Top-left corner of a cell on the board; false for an index outside 0-135.
+bool cellPosition(int16_t cell, int& x, int& y);
+
+}  // namespace kiri

@@ -1,0 +1,24 @@
+#include <cmath>
+
+#include "game/boardfiles.h"
+#include "platform/random.h"
+#include "screens/form1.h"
+
+void Form1::start() {
+    newBoardReset(NewBoard::Deal);
+    platform::Random& random = platform::rng();
+    for (idx = 0; idx <= 135; ++idx) {
+        // A kind whose four tiles are out is drawn again, each time after a reseed.
+        for (;;) {
+            random.randomize();
+            board[idx] = static_cast<int16_t>(std::floor(random.rnd() * 34.0));
+            if (kindcount[board[idx]] <= 3) break;
+        }
+        kindcount[board[idx]] += 1;
+        faceChoice(board[idx]);
+        cellDraw(idx, sheetx, sheety);
+    }
+    windowCopy();
+    boardFileWrite(kDealFile, board.data(), 136);
+    idx = 0;
+}

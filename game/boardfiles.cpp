@@ -1,0 +1,23 @@
+// Board files: one 16-bit number per line, CR LF, always written whole.
+#include "game/boardfiles.h"
+
+#include "platform/seqfile.h"
+#include "screens/form1.h"
+
+void Form1::boardFileWrite(const QString& path, const int16_t* values, int count) {
+    fileno = QString::number(platform::freeFile());
+    platform::openForOutput(fileno.toShort(), path);
+    for (idx = 0; idx < count; ++idx) platform::writeLine(fileno.toShort(), {int(values[idx])});
+    platform::close(fileno.toShort());
+}
+
+void Form1::boardFileRead(const QString& path, int16_t* target, int count) {
+    fileno = QString::number(platform::freeFile());
+    platform::openForInput(fileno.toShort(), path);
+    for (idx = 0; idx < count; ++idx) target[idx] = platform::readNumberLine(fileno.toShort());
+    platform::close(fileno.toShort());
+}
+
+void Form1::hiraku() {
+    if (puzzleno >= 1 && puzzleno <= 20) boardFileRead(puzzleFile(puzzleno), board.data(), 137);
+}

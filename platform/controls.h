@@ -1,0 +1,130 @@
+// The controls the game is built from: picture panels with persistent images,
+// image buttons, labels, the name box and the timer. Each control keeps its own
+// mouse events, so the window's handlers see only its bare surface.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "platform/surface.h"
+
+namespace platform {
+
+// Mouse buttons and shift state as the handlers receive them.
+enum Button { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+enum Shift { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
+
+using MouseHandler = std::function<void(int button, int shift, double x, double y)>;
+
+int buttonCode(Qt::MouseButton button);
+int shiftCode(Qt::KeyboardModifiers modifiers);
+
+// A widget showing a persistent surface, inside an optional 1-pixel frame.
+class SurfaceWidget : public QWidget {
+    Q_OBJECT
+public:
+    SurfaceWidget(QWidget* parent, QSize outer, bool framed, QColor back, const QString& font,
+                  double fontSize);
+
+    Surface& surface() { return surface_; }
+    bool framed() const { return framed_; }
+    int inset() const { return framed_ ? 1 : 0; }
+
+    // Shows the persistent image at once; a control wholly out of sight costs nothing.
+    void refresh();
+
+    // Parent for child controls: inside the frame, so they are placed in the
+    // panel's inside coordinates like everything else on it.
+    QWidget* client() { return client_ ? client_ : this; }
+
+    void setLeft(int x) { move(x, y()); }
+    void setTop(int y) { move(x(), y); }
+
+    MouseHandler onMouseDown, onMouseUp, onMouseMove;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    friend class PanelInside;
+    void deliver(const MouseHandler& handler, QMouseEvent* event, QPointF offset);
+
+    Surface surface_;
+    bool framed_;
+    QWidget* client_ = nullptr;
+};
+
+// A child picture panel placed at its outer top-left corner.
+class PictureBox : public SurfaceWidget {
+    Q_OBJECT
+public:
+    PictureBox(QWidget* parent, QRect outer, bool framed, QColor back, const QString& font = {},
+               double fontSize = 9);
+};
+
+// An image button: takes the size of every picture it is given.
+class ImageBox : public QWidget {
+    Q_OBJECT
+public:
+    ImageBox(QWidget* parent, QPoint place, const QImage& picture, int index = -1);
+
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return picture_; }
+    int index() const { return index_; }
+    void setLeft(int x) { move(x, y()); }
+    void setTop(int y) { move(x(), y); }
+
+    MouseHandler onMouseDown, onMouseUp;
+    std::function<void()> onClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage picture_;
+    int index_;
+    QRect pressedAt_;  // the place the control had at the press, in its parent
+    Qt::MouseButton pressedButton_ = Qt::NoButton;
+};
+
+// A caption on an opaque or transparent ground, single line, clipped.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, QRect place, const QFont& font, QColor fore, QColor back,
+          Qt::Alignment alignment, const QString& caption = {});
+
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption) { setText(caption); }
+    QColor foreColor() const;
+    void setForeColor(QColor color);
+};
+
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    TextBox(QWidget* parent, QRect place, const QFont& font);
+};
+
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    explicit Timer(QObject* parent, int interval);
+    void setEnabled(bool on);
+    bool enabled() const { return timer_.isActive(); }
+    int interval() const { return timer_.interval(); }
+    std::function<void()> onTimer;
+
+private:
+    QTimer timer_;
+};
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#include "platform/fonts.h"
+
+#include <cmath>
+
+namespace platform {
+
+void installFontSubstitutes() {
+    QFont::insertSubstitution(kGothic, QStringLiteral("IPAGothic"));
+    QFont::insertSubstitution(kPGothic, QStringLiteral("IPAPGothic"));
+}
+
+int pointsToPixels(double points) { return static_cast<int>(std::lround(points * 4.0 / 3.0)); }
+
+QFont makeFont(const QString& face, double points, bool bold) {
+    QFont font(face.isEmpty() ? kPGothic : face);
+    font.setPixelSize(pointsToPixels(points));
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+// The game's font faces. The code keeps the Japanese desktop face names; they
+// are substituted once by the IPA Gothic faces, and point sizes become pixels
+// at 96 dpi.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace platform {
+
+inline const QString kGothic = QStringLiteral("ＭＳ ゴシック");
+inline const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
+// A panel that names no face of its own prints in the default face.
+inline const QString kDefaultFace;
+
+void installFontSubstitutes();
+int pointsToPixels(double points);
+QFont makeFont(const QString& face, double points, bool bold = false);
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#include "platform/surface.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/fonts.h"
+
+namespace platform {
+
+Surface::Surface(QSize size, QColor back) : image_(size, QImage::Format_RGB32), back_(back) {
+    image_.fill(back_);
+}
+
+void Surface::setPicture(const QImage& picture) {
+    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    QPainter(&image_).drawImage(0, 0, picture_);
+}
+
+void Surface::setBackColor(QColor color) {
+    back_ = color;
+    image_.fill(back_);
+    if (!picture_.isNull()) QPainter(&image_).drawImage(0, 0, picture_);
+}
+
+void Surface::print(const QString& text) {
+    const QFont font = makeFont(fontName, fontSize, fontBold);
+    const QFontMetrics metrics(font);
+    QPainter painter(&image_);
+    painter.setFont(font);
+    painter.setPen(foreColor);
+    painter.drawText(QPointF(currentX, currentY + metrics.ascent()), text);
+    currentX = 0;
+    currentY += metrics.height();
+}
+
+void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy) {
+    // Clip against the source, then against the destination, moving both corners together.
+    if (sx < 0) { x -= sx; w += sx; sx = 0; }
+    if (sy < 0) { y -= sy; h += sy; sy = 0; }
+    w = std::min(w, src.width() - sx);
+    h = std::min(h, src.height() - sy);
+    if (x < 0) { sx -= x; w += x; x = 0; }
+    if (y < 0) { sy -= y; h += y; y = 0; }
+    w = std::min(w, dst.width() - x);
+    h = std::min(h, dst.height() - y);
+    if (w <= 0 || h <= 0) return;
+    const QImage& from = src.image();
+    QImage& to = dst.image();
+    const bool same = &from == &to;
+    const QImage copy = same ? from.copy(sx, sy, w, h) : QImage();
+    for (int row = 0; row < h; ++row) {
+        const uchar* s = same ? copy.constScanLine(row) + 0
+                              : from.constScanLine(sy + row) + 4 * sx;
+        std::memcpy(to.scanLine(y + row) + 4 * x, s, 4 * static_cast<size_t>(w));
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+#include "screens/form1.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "platform/fonts.h"
+
+using namespace platform;
+
+namespace {
+
+const QColor kSystemWindow = Qt::white;
+const QColor kBlack = Qt::black;
+const QColor kWhite = Qt::white;
+const QColor kTransparent = Qt::transparent;
+
+PictureBox* panel(QWidget* parent, int x, int y, int w, int h, bool framed, QColor back,
+                  const QString& font, const char* picture = nullptr) {
+    auto* box = new PictureBox(parent, QRect(x, y, w, h), framed, back, font, 9);
+    if (picture) box->surface().setPicture(asset(picture));
+    return box;
+}
+
+}  // namespace
+
+QImage asset(const char* name) {
+    return QImage(QStringLiteral(":/assets/%1.png").arg(QLatin1String(name)));
+}
+
+Form1::Form1()
+    : SurfaceWidget(nullptr, QSize(kClientWidth, kClientHeight), false,
+                    QApplication::palette().color(QPalette::Window), kGothic, 9) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(kClientWidth, kClientHeight);
+    setWindowTitle(QStringLiteral("霧  谷"));
+    setWindowIcon(QIcon(QPixmap::fromImage(asset("icon"))));
+    setFont(makeFont(kGothic, 9));
+
+    // Created bottom first, so later controls stack above earlier ones.
+    Label7 = new Label(this, QRect(16, 192, 689, 97), makeFont(kGothic, 50.25), kWhite,
+                       kTransparent, Qt::AlignHCenter | Qt::AlignTop);
+    Label7->hide();
+
+    const struct { int x, y; const char* face; } spares[6] = {
+        {864, 640, "ok_normal"},  {896, 680, "ok_pressed"},   {832, 8, "next_normal"},
+        {832, 48, "next_pressed"}, {840, 72, "close_normal"}, {840, 88, "close_pressed"},
+    };
+    for (int i = 0; i < 6; ++i)
+        Image2[i] = new ImageBox(this, QPoint(spares[i].x, spares[i].y), asset(spares[i].face), i);
+
+    Picture2 = panel(this, 816, 368, 385, 241, true, kSystemWindow, kPGothic, "tiles_selected");
+    Picture1 = panel(this, 816, 232, 377, 217, true, kSystemWindow, kPGothic, "tiles_normal");
+    Picture6 = panel(this, 880, 8, 793, 545, true, QColor(0, 128, 0), kPGothic, "board_bg");
+    Picture4 = panel(this, 840, 136, 761, 545, true, kSystemWindow, kDefaultFace);
+    Picture3 = panel(this, 864, 616, 121, 97, true, kSystemWindow, kPGothic);
+    Picture5 = panel(this, 20, 29, 677, 29, false, kSystemWindow, kPGothic);
+    Picture7 = panel(this, 840, 184, 677, 116, false, kSystemWindow, kPGothic, "buttons");
+    Picture11 = panel(this, 16, 80, 243, 29, false, kSystemWindow, kPGothic);
+    Picture11->hide();
+    Picture12 = panel(this, 872, 144, 761, 545, true, kSystemWindow, kDefaultFace);
+    Picture13 = panel(this, 608, 504, 82, 29, false, kSystemWindow, kPGothic, "back_title");
+    Picture13->hide();
+    Picture9 = panel(this, 896, 16, 737, 545, true, kBlack, kPGothic);
+    buildHelpPanel();
+    Picture10 = panel(this, 936, 112, 751, 551, true, kSystemWindow, kDefaultFace, "title");
+    Picture8 = panel(this, 880, 32, 737, 545, false, kBlack, kPGothic);
+    buildHighScorePanel();
+
+    Timer1 = new Timer(this, 1000);
+}
+
+void Form1::buildHighScorePanel() {
+    const QFont rowFont = makeFont(kGothic, 12);
+    Label1 = new Label(Picture8->client(), QRect(136, 24, 481, 57), makeFont(kGothic, 27.75, true),
+                       QColor(255, 255, 128), kBlack, Qt::AlignHCenter | Qt::AlignTop,
+                       QStringLiteral("ＨｉｇｈＳｃｏｒｅ"));
+    static const char16_t* const places[10] = {u"１．", u"２．", u"３．", u"４．", u"５．",
+                                               u"６．", u"７．", u"８．", u"９．", u"10．"};
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
+    for (int i = 0; i < 10; ++i) {
+        const int y = 112 + 40 * i;
+        Label2[i] = new Label(Picture8->client(), QRect(40, y, 33, 25), rowFont, kWhite, kBlack, left,
+                              QString::fromUtf16(places[i]));
+        Label3[i] = new Label(Picture8->client(), QRect(88, y, 113, 25), rowFont, kWhite, kBlack, left);
+        Label6[i] = new Label(Picture8->client(), QRect(208, y, 33, 25), rowFont, kWhite, kBlack, right);
+        Label4[i] = new Label(Picture8->client(), QRect(264, y, 73, 25), rowFont, kWhite, kBlack, right,
+                              QStringLiteral("00/01/01"));
+    }
+    const QFont promptFont = makeFont(kGothic, 14.25);
+    Label5 = new Label(Picture8->client(), QRect(392, 384, 113, 25), promptFont, kWhite, kBlack, right,
+                       QStringLiteral("YOUR NAME："));
+    Label5->hide();
+    Image1 = new ImageBox(Picture8->client(), QPoint(400, 456), Image2[0]->picture());
+    Text1 = new TextBox(Picture8->client(), QRect(504, 381, 129, 28), promptFont);
+    Text1->hide();
+}
+
+void Form1::buildHelpPanel() {
+    Image3 = new ImageBox(Picture9->client(), QPoint(256, 472), Image2[2]->picture());
+    Image4 = new ImageBox(Picture9->client(), QPoint(408, 472), Image2[4]->picture());
+}

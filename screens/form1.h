@@ -1,0 +1,77 @@
+// The game window. It owns every control and all game state; the game's
+// procedures are its members, defined in the folder of the part of the game
+// they belong to.
+#pragma once
+
+#include <array>
+
+#include "platform/controls.h"
+#include "screens/state.h"
+
+class Form1 : public platform::SurfaceWidget, public GameState {
+    Q_OBJECT
+public:
+    static constexpr int kClientWidth = 723;
+    static constexpr int kClientHeight = 542;
+
+    Form1();
+
+    platform::Surface& screen() { return surface(); }
+
+    // Board drawing (board/draw.cpp).
+    void faceChoice(int16_t kind);
+    void cellDrawNormal(int16_t cell, int16_t sx, int16_t sy);
+    void cellDrawSelected(int16_t cell, int16_t sx, int16_t sy);
+    void cellDraw(int16_t cell, int16_t sx, int16_t sy);
+    void windowCopy();
+    void fullRedraw();
+    void newBoardReset(NewBoard who);
+
+    // New deal (board/deal.cpp).
+    void start();
+
+    // Board files (game/boardfiles.cpp).
+    void boardFileWrite(const QString& path, const int16_t* values, int count);
+    void boardFileRead(const QString& path, int16_t* target, int count);
+    void hiraku();
+
+    // Controls, bottom of the stack first.
+    platform::Label* Label7;
+    std::array<platform::ImageBox*, 6> Image2;
+    platform::PictureBox* Picture2;
+    platform::PictureBox* Picture1;
+    platform::PictureBox* Picture6;
+    platform::PictureBox* Picture4;
+    platform::PictureBox* Picture3;
+    platform::PictureBox* Picture5;
+    platform::PictureBox* Picture7;
+    platform::PictureBox* Picture11;
+    platform::PictureBox* Picture12;
+    platform::PictureBox* Picture13;
+    platform::PictureBox* Picture9;
+    platform::PictureBox* Picture10;
+    platform::PictureBox* Picture8;
+
+    // High-score panel.
+    platform::Label* Label1;
+    std::array<platform::Label*, 10> Label2;
+    std::array<platform::Label*, 10> Label3;
+    std::array<platform::Label*, 10> Label6;
+    std::array<platform::Label*, 10> Label4;
+    platform::Label* Label5;
+    platform::TextBox* Text1;
+    platform::ImageBox* Image1;
+
+    // Help panel.
+    platform::ImageBox* Image3;
+    platform::ImageBox* Image4;
+
+    platform::Timer* Timer1;
+
+private:
+    void buildHighScorePanel();
+    void buildHelpPanel();
+};
+
+// The game's pictures, compiled in as resources.
+QImage asset(const char* name);
