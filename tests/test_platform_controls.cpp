@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "platform/controls.h"
+#include "platform/fonts.h"
+
+using namespace platform;
+
+namespace {
+
+QImage solid(int w, int h, QRgb colour) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+struct Shown {
+    QWidget window;
+    Shown() {
+        window.resize(400, 300);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+};
+
+}  // namespace
+
+TEST(ImageButton, TakesTheSizeOfEachPictureKeepingItsCorner) {
+    QWidget parent;
+    ImageBox box(&parent, QPoint(40, 50), solid(80, 26, qRgb(1, 1, 1)));
+    EXPECT_EQ(box.geometry(), QRect(40, 50, 80, 26));
+    box.setPicture(solid(80, 27, qRgb(2, 2, 2)));
+    EXPECT_EQ(box.geometry(), QRect(40, 50, 80, 27));
+}
+
+TEST(ImageButton, DownUpClickInOrderEvenWhenUpMovesItAway) {
+    Shown shown;
+    ImageBox box(&shown.window, QPoint(20, 20), solid(50, 30, qRgb(1, 1, 1)), 2);
+    box.show();
+    std::vector<std::string> events;
+    box.onMouseDown = [&](int b, int, double x, double y) {
+        events.push_back("down " + std::to_string(b) + " " + std::to_string(int(x)) + "," +
+                         std::to_string(int(y)));
+    };
+    box.onMouseUp = [&](int b, int, double, double) {
+        events.push_back("up " + std::to_string(b));
+        box.setLeft(888);
+    };
+    box.onClick = [&] { events.push_back("click"); };
+    QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(5, 6));
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(5, 6));
+    EXPECT_EQ(events, (std::vector<std::string>{"down 1 5,6", "up 1", "click"}));
+    EXPECT_EQ(box.x(), 888);
+    EXPECT_EQ(box.index(), 2);
+}
+
+TEST(ImageButton, NoClickForOtherButtonsOrAReleaseElsewhere) {
+    Shown shown;
+    ImageBox box(&shown.window, QPoint(20, 20), solid(50, 30, qRgb(1, 1, 1)));
+    box.show();
+    int downs = 0, ups = 0, clicks = 0;
+    box.onMouseDown = [&](int, int, double, double) { ++downs; };
+    box.onMouseUp = [&](int, int, double, double) { ++ups; };
+    box.onClick = [&] { ++clicks; };
+    QTest::mousePress(&box, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&box, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(70, 5));
+    EXPECT_EQ(downs, 2);
+    EXPECT_EQ(ups, 2);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST(PanelMouse, InsideCoordinatesButtonsAndShift) {
+    Shown shown;
+    PictureBox framed(&shown.window, QRect(10, 10, 100, 80), true, Qt::white);
+    framed.show();
+    std::vector<std::tuple<int, int, double, double>> downs;
+    framed.onMouseDown = [&](int b, int s, double x, double y) { downs.emplace_back(b, s, x, y); };
+    QTest::mousePress(framed.client(), Qt::RightButton, Qt::ShiftModifier, QPoint(1, 2));
+    QTest::mousePress(&framed, Qt::MiddleButton, Qt::ControlModifier, QPoint(11, 21));
+    ASSERT_EQ(downs.size(), 2u);
+    EXPECT_EQ(downs[0], std::make_tuple(2, 1, 1.0, 2.0));
+    EXPECT_EQ(downs[1], std::make_tuple(4, 2, 10.0, 20.0));
+}
+
+TEST(PanelMouse, ChildControlsKeepTheirMouseEventsFromTheWindow) {
+    Shown shown;
+    PictureBox window(&shown.window, QRect(0, 0, 400, 300), false, Qt::black);
+    window.show();
+    int windowDowns = 0, windowMoves = 0;
+    window.onMouseDown = [&](int, int, double, double) { ++windowDowns; };
+    window.onMouseMove = [&](int, int, double, double) { ++windowMoves; };
+    PictureBox panel(&window, QRect(10, 10, 100, 100), true, Qt::white);
+    ImageBox button(panel.client(), QPoint(5, 5), solid(20, 20, qRgb(1, 1, 1)));
+    Label label(&window, QRect(200, 10, 50, 20), makeFont(kGothic, 12), Qt::white, Qt::black,
+                Qt::AlignLeft);
+    TextBox text(&window, QRect(200, 50, 80, 24), makeFont(kGothic, 14.25));
+    for (QWidget* w : std::initializer_list<QWidget*>{&panel, &button, &label, &text}) w->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{&panel, panel.client(), &button, &label, &text}) {
+        QTest::mousePress(w, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseMove(w, QPoint(3, 3));
+    }
+    EXPECT_EQ(windowDowns, 0);
+    EXPECT_EQ(windowMoves, 0);
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(300, 200));
+    EXPECT_EQ(windowDowns, 1);
+}
+
+TEST(LabelControl, CaptionColoursAndClipping) {
+    QWidget parent;
+    Label label(&parent, QRect(88, 112, 113, 25), makeFont(kGothic, 12), Qt::white, Qt::black,
+                Qt::AlignLeft | Qt::AlignTop, QStringLiteral("はなこ"));
+    EXPECT_EQ(label.caption(), QStringLiteral("はなこ"));
+    label.setForeColor(QColor(255, 255, 0));
+    EXPECT_EQ(label.foreColor(), QColor(255, 255, 0));
+    // A long name stays on one line, cut at the label's edge.
+    label.setCaption(QStringLiteral("とてもとてもながいなまえのひと"));
+    EXPECT_FALSE(label.wordWrap());
+    EXPECT_EQ(label.size(), QSize(113, 25));
+    const QImage shot = label.grab().toImage();
+    EXPECT_EQ(shot.size(), QSize(113, 25));
+    EXPECT_EQ(shot.pixel(0, 24), qRgb(0, 0, 0));
+}
+
+TEST(TimerControl, OffUntilEnabledWithItsInterval) {
+    QObject owner;
+    Timer timer(&owner, 1000);
+    EXPECT_FALSE(timer.enabled());
+    EXPECT_EQ(timer.interval(), 1000);
+    timer.setEnabled(true);
+    EXPECT_TRUE(timer.enabled());
+    timer.setEnabled(false);
+    EXPECT_FALSE(timer.enabled());
+}

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include "platform/controls.h"
+#include "platform/surface.h"
+
+using namespace platform;
+
+namespace {
+
+// A surface whose every pixel tells where it came from.
+Surface numbered(int w, int h) {
+    Surface s(QSize(w, h), Qt::black);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) s.image().setPixel(x, y, qRgb(x, y, 7));
+    return s;
+}
+
+}  // namespace
+
+TEST(BitBltCopy, CopiesAndClipsToBothImages) {
+    struct Case { int x, y, w, h, sx, sy; QRect expectDst; };
+    const Case cases[] = {
+        {2, 3, 4, 5, 1, 1, QRect(2, 3, 4, 5)},     // wholly inside
+        {8, 8, 10, 10, 0, 0, QRect(8, 8, 4, 4)},   // cut by the destination
+        {0, 0, 50, 50, 6, 4, QRect(0, 0, 10, 6)},  // cut by the source (16 x 10)
+        {-2, -3, 6, 6, 0, 0, QRect(0, 0, 4, 3)},   // starts left of and above the destination
+        {1, 1, 5, 5, -2, -1, QRect(3, 2, 3, 4)},   // starts outside the source
+        {20, 20, 5, 5, 0, 0, QRect()},             // nothing overlaps
+    };
+    const Surface src = numbered(16, 10);
+    for (const Case& c : cases) {
+        Surface dst(QSize(12, 12), Qt::white);
+        BitBlt(dst, c.x, c.y, c.w, c.h, src, c.sx, c.sy);
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 12; ++x) {
+                const QRgb want = c.expectDst.contains(x, y)
+                                      ? qRgb(x - c.x + c.sx, y - c.y + c.sy, 7)
+                                      : qRgb(255, 255, 255);
+                ASSERT_EQ(dst.image().pixel(x, y), want)
+                    << "case at " << c.x << "," << c.y << " pixel " << x << "," << y;
+            }
+    }
+}
+
+TEST(BitBltCopy, OverlappingCopyWithinOneSurface) {
+    Surface s = numbered(10, 10);
+    BitBlt(s, 2, 0, 5, 1, s, 0, 0);
+    for (int x = 2; x < 7; ++x) EXPECT_EQ(s.image().pixel(x, 0), qRgb(x - 2, 0, 7));
+}
+
+TEST(SurfaceBackColour, ErasesAndDrawsTheStoredPictureAgain) {
+    Surface s(QSize(20, 10), Qt::white);
+    QImage picture(8, 4, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 100, 0));
+    s.setPicture(picture);
+    s.image().setPixel(15, 8, qRgb(1, 2, 3));
+    s.image().setPixel(2, 2, qRgb(1, 2, 3));
+    s.setBackColor(QColor(0, 128, 0));
+    EXPECT_EQ(s.image().pixel(15, 8), qRgb(0, 128, 0));
+    EXPECT_EQ(s.image().pixel(2, 2), qRgb(0, 100, 0));
+    EXPECT_EQ(s.image().pixel(8, 4), qRgb(0, 128, 0));
+}
+
+TEST(SurfacePrint, PrintsAtTheCurrentPlaceThenMovesOneLineDown) {
+    Surface s(QSize(200, 100), Qt::black);
+    s.foreColor = Qt::white;
+    s.fontName = QStringLiteral("ＭＳ ゴシック");
+    s.fontSize = 12;
+    s.currentX = 50;
+    s.currentY = 20;
+    s.print(QStringLiteral("■"));
+    EXPECT_EQ(s.currentX, 0);
+    const double line = s.currentY - 20;
+    EXPECT_GE(line, 16);
+    EXPECT_LE(line, 20);
+    // Ink lies in the line box to the right of (50, 20), nowhere else; the ground stays.
+    QRect ink;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (s.image().pixel(x, y) != qRgb(0, 0, 0)) ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_GE(ink.left(), 50);
+    EXPECT_GE(ink.top(), 20);
+    EXPECT_LE(ink.bottom(), 20 + line);
+    s.print(QStringLiteral("■"));
+    EXPECT_DOUBLE_EQ(s.currentY, 20 + 2 * line);
+}
+
+TEST(FramedPanel, InsideStartsAtOneOne) {
+    QWidget window;
+    window.resize(100, 100);
+    PictureBox framed(&window, QRect(10, 10, 30, 20), true, Qt::white);
+    PictureBox bare(&window, QRect(50, 10, 30, 20), false, Qt::white);
+    EXPECT_EQ(framed.surface().image().size(), QSize(28, 18));
+    EXPECT_EQ(bare.surface().image().size(), QSize(30, 20));
+    framed.surface().image().setPixel(0, 0, qRgb(255, 0, 0));
+    bare.surface().image().setPixel(0, 0, qRgb(255, 0, 0));
+    const QImage shot = window.grab().toImage();
+    EXPECT_EQ(shot.pixel(11, 11), qRgb(255, 0, 0));
+    EXPECT_NE(shot.pixel(10, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(shot.pixel(50, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(framed.client()->geometry(), QRect(1, 1, 28, 18));
+    EXPECT_EQ(bare.client(), &bare);
+}
