@@ -1,19 +1,14 @@
 #include <QApplication>
-#include <QScreen>
 
 #include "platform/fonts.h"
-#include "platform/messagebox.h"
 #include "screens/form1.h"
+#include "screens/launch.h"
 
 int main(int argc, char** argv) {
+    platform::FontConfigPreload fonts;
     QApplication app(argc, argv);
-    platform::installFontSubstitutes();
-    platform::installMessageBoxes();
-
+    launch::prepareToolkit();
     Form1 form;
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    form.move(screen.center() - form.rect().center());
-    form.show();
-    form.start();
+    launch::openWindow(form);
     return app.exec();
 }

@@ -60,7 +60,7 @@ SurfaceWidget::SurfaceWidget(QWidget* parent, QSize outer, bool framed, QColor b
     surface_.fontSize = fontSize;
     if (framed_) {
         client_ = new PanelInside(this);
-        client_->setGeometry(QRect(QPoint(1, 1), surface_.image().size()));
+        client_->setGeometry(QRect(QPoint(1, 1), surface_.size()));
     }
 }
 
@@ -75,7 +75,7 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const int in = inset();
     const QRect dirty = event->rect();
-    painter.drawImage(dirty.topLeft(), surface_.image(), dirty.translated(-in, -in));
+    surface_.paint(painter, dirty.topLeft(), dirty.translated(-in, -in));
     if (framed_) {
         painter.setPen(QColor::fromRgb(kFrameColor));
         painter.drawRect(0, 0, width() - 1, height() - 1);
@@ -110,20 +110,20 @@ PictureBox::PictureBox(QWidget* parent, QRect outer, bool framed, QColor back,
     move(outer.topLeft());
 }
 
-ImageBox::ImageBox(QWidget* parent, QPoint place, const QImage& picture, int index)
+ImageBox::ImageBox(QWidget* parent, QPoint place, const Picture& picture, int index)
     : QWidget(parent), index_(index) {
     keepMouseEvents(this);
     move(place);
     setPicture(picture);
 }
 
-void ImageBox::setPicture(const QImage& picture) {
+void ImageBox::setPicture(const Picture& picture) {
     picture_ = picture;
     resize(picture_.size());
     update();
 }
 
-void ImageBox::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, picture_); }
+void ImageBox::paintEvent(QPaintEvent*) { QPainter(this).drawImage(0, 0, picture_.image()); }
 
 void ImageBox::mousePressEvent(QMouseEvent* e) {
     e->accept();

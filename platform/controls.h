@@ -72,10 +72,10 @@ public:
 class ImageBox : public QWidget {
     Q_OBJECT
 public:
-    ImageBox(QWidget* parent, QPoint place, const QImage& picture, int index = -1);
+    ImageBox(QWidget* parent, QPoint place, const Picture& picture, int index = -1);
 
-    void setPicture(const QImage& picture);
-    const QImage& picture() const { return picture_; }
+    void setPicture(const Picture& picture);
+    const Picture& picture() const { return picture_; }
     int index() const { return index_; }
     void setLeft(int x) { move(x, y()); }
     void setTop(int y) { move(x(), y); }
@@ -89,7 +89,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage picture_;
+    Picture picture_;
     int index_;
     QRect pressedAt_;  // the place the control had at the press, in its parent
     Qt::MouseButton pressedButton_ = Qt::NoButton;

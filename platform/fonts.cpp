@@ -1,5 +1,7 @@
 #include "platform/fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <cmath>
 
 namespace platform {
@@ -8,6 +10,11 @@ void installFontSubstitutes() {
     QFont::insertSubstitution(kGothic, QStringLiteral("IPAGothic"));
     QFont::insertSubstitution(kPGothic, QStringLiteral("IPAPGothic"));
 }
+
+// FcInit is safe to race with the toolkit's own call: the loser's copy is dropped.
+FontConfigPreload::FontConfigPreload() : thread_([] { FcInit(); }) {}
+
+FontConfigPreload::~FontConfigPreload() { thread_.join(); }
 
 int pointsToPixels(double points) { return static_cast<int>(std::lround(points * 4.0 / 3.0)); }
 

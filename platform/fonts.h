@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QString>
+#include <thread>
 
 namespace platform {
 
@@ -14,6 +15,19 @@ inline const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
 inline const QString kDefaultFace;
 
 void installFontSubstitutes();
+
+// Loading the system's font configuration is the slowest part of the first
+// text drawn; it runs on its own thread from before the toolkit starts.
+class FontConfigPreload {
+public:
+    FontConfigPreload();
+    ~FontConfigPreload();
+    FontConfigPreload(const FontConfigPreload&) = delete;
+    FontConfigPreload& operator=(const FontConfigPreload&) = delete;
+
+private:
+    std::thread thread_;
+};
 int pointsToPixels(double points);
 QFont makeFont(const QString& face, double points, bool bold = false);
 

@@ -10,25 +10,48 @@
 
 namespace platform {
 
-Surface::Surface(QSize size, QColor back) : image_(size, QImage::Format_RGB32), back_(back) {
-    image_.fill(back_);
+Surface::Surface(QSize size, QColor back) : size_(size), back_(back) {}
+
+QImage& Surface::image() {
+    if (image_.isNull()) {
+        image_ = QImage(size_, QImage::Format_RGB32);
+        image_.fill(back_);
+        drawPicture(image_);
+    }
+    return image_;
 }
 
-void Surface::setPicture(const QImage& picture) {
-    picture_ = picture.convertToFormat(QImage::Format_RGB32);
-    QPainter(&image_).drawImage(0, 0, picture_);
+void Surface::drawPicture(QImage& target) const {
+    if (!picture_.isNull()) QPainter(&target).drawImage(0, 0, picture_.image());
+}
+
+void Surface::paint(QPainter& painter, QPoint at, const QRect& part) const {
+    if (!image_.isNull()) {
+        painter.drawImage(at, image_, part);
+        return;
+    }
+    const QRect area = part.intersected(QRect(QPoint(0, 0), size_));
+    const QPoint corner = at + (area.topLeft() - part.topLeft());
+    painter.fillRect(QRect(corner, area.size()), back_);
+    if (!picture_.isNull()) painter.drawImage(corner, picture_.image(), area);
+}
+
+void Surface::setPicture(const Picture& picture) {
+    picture_ = picture;
+    if (!image_.isNull()) drawPicture(image_);
 }
 
 void Surface::setBackColor(QColor color) {
     back_ = color;
+    if (image_.isNull()) return;
     image_.fill(back_);
-    if (!picture_.isNull()) QPainter(&image_).drawImage(0, 0, picture_);
+    drawPicture(image_);
 }
 
 void Surface::print(const QString& text) {
     const QFont font = makeFont(fontName, fontSize, fontBold);
     const QFontMetrics metrics(font);
-    QPainter painter(&image_);
+    QPainter painter(&image());
     painter.setFont(font);
     painter.setPen(foreColor);
     painter.drawText(QPointF(currentX, currentY + metrics.ascent()), text);

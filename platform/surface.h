@@ -6,20 +6,31 @@
 #include <QImage>
 #include <QString>
 
+#include "platform/picture.h"
+
+class QPainter;
+
 namespace platform {
 
 class Surface {
 public:
     Surface(QSize size, QColor back);
 
-    QImage& image() { return image_; }
-    const QImage& image() const { return image_; }
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
+    // The image is made on first use: most panels are never drawn on, and a
+    // fresh one is just its back colour with the stored picture.
+    QImage& image();
+    const QImage& image() const { return const_cast<Surface*>(this)->image(); }
+    int width() const { return size_.width(); }
+    int height() const { return size_.height(); }
+    QSize size() const { return size_; }
+
+    // Paints the given part of the surface at the painter's origin, without
+    // making the image of a surface that was never drawn on.
+    void paint(QPainter& painter, QPoint at, const QRect& part) const;
 
     // The stored picture lies at the top-left corner and survives an erase.
-    void setPicture(const QImage& picture);
-    const QImage& picture() const { return picture_; }
+    void setPicture(const Picture& picture);
+    const QImage& picture() const { return picture_.image(); }
 
     // Erases everything drawn and puts the stored picture back.
     void setBackColor(QColor color);
@@ -38,8 +49,11 @@ public:
     void print(const QString& text);
 
 private:
+    void drawPicture(QImage& target) const;
+
+    QSize size_;
     QImage image_;
-    QImage picture_;
+    Picture picture_;
     QColor back_;
 };
 

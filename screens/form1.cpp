@@ -23,8 +23,8 @@ PictureBox* panel(QWidget* parent, int x, int y, int w, int h, bool framed, QCol
 
 }  // namespace
 
-QImage asset(const char* name) {
-    return QImage(QStringLiteral(":/assets/%1.png").arg(QLatin1String(name)));
+platform::Picture asset(const char* name) {
+    return platform::Picture::fromFile(QStringLiteral(":/assets/%1.png").arg(QLatin1String(name)));
 }
 
 Form1::Form1()
@@ -34,8 +34,7 @@ Form1::Form1()
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClientWidth, kClientHeight);
     setWindowTitle(QStringLiteral("霧  谷"));
-    setWindowIcon(QIcon(QPixmap::fromImage(asset("icon"))));
-    setFont(makeFont(kGothic, 9));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
 
     // Created bottom first, so later controls stack above earlier ones.
     Label7 = new Label(this, QRect(16, 192, 689, 97), makeFont(kGothic, 50.25), kWhite,

@@ -74,4 +74,4 @@ private:
 };
 
 // The game's pictures, compiled in as resources.
-QImage asset(const char* name);
+platform::Picture asset(const char* name);

@@ -26,8 +26,9 @@ TEST_F(WindowLayout, FixedWindowWithCaptionIconAndCloseBoxOnly) {
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(form->windowIcon().isNull());
-    EXPECT_EQ(QFontInfo(form->font()).family(), QStringLiteral("IPAGothic"));
-    EXPECT_EQ(form->font().pixelSize(), 12);
+    // The window prints in the desktop Gothic face at 9 points.
+    EXPECT_EQ(form->screen().fontName, platform::kGothic);
+    EXPECT_EQ(form->screen().fontSize, 9);
     EXPECT_EQ(form->screen().image().size(), QSize(723, 542));
 }
 

@@ -1,0 +1,33 @@
+#include "screens/launch.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThreadPool>
+
+#include "platform/fonts.h"
+#include "platform/messagebox.h"
+#include "screens/form1.h"
+
+namespace launch {
+
+void prepareToolkit() {
+    platform::installFontSubstitutes();
+    platform::installMessageBoxes();
+    QThreadPool::globalInstance()->start([] {
+        for (const QString& face : {platform::kGothic, platform::kPGothic})
+            QFontMetrics(platform::makeFont(face, 12)).height();
+    });
+}
+
+void openWindow(Form1& form) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    form.move(screen.center() - form.rect().center());
+    // Until the title screen exists the game opens on a new deal, under its
+    // command bar's normal faces.
+    platform::BitBlt(form.Picture5->surface(), 0, 0, 677, 29, form.Picture7->surface(), 0, 0);
+    form.show();
+    form.start();
+}
+
+}  // namespace launch

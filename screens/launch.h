@@ -1,0 +1,15 @@
+// What the game does before its event loop runs; the start-up benchmark
+// starts the game through the same steps.
+#pragma once
+
+class Form1;
+
+namespace launch {
+
+// Font faces and message boxes. The font database is filled on a worker
+// thread meanwhile, so the first text drawn does not wait for it.
+void prepareToolkit();
+
+void openWindow(Form1& form);
+
+}  // namespace launch
