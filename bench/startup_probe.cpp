@@ -3,9 +3,6 @@
 // the game's size, for comparison; "game" starts the way the game does.
 #include <QApplication>
 #include <QTimer>
-#include <QElapsedTimer>
-static QElapsedTimer tt;
-#define P(n) std::fprintf(stderr, "%s %lld\n", n, (long long)tt.nsecsElapsed()/1000)
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -27,7 +24,6 @@ struct FirstPaint : QObject {
                 const auto now = std::chrono::system_clock::now().time_since_epoch();
                 std::printf("%lld\n", static_cast<long long>(
                     std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-                P("painted");
                 QApplication::quit();
             });
         }
@@ -39,7 +35,6 @@ struct FirstPaint : QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
-    tt.start();
     const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
     std::optional<platform::FontConfigPreload> fonts;
     if (!bare) fonts.emplace();
@@ -50,18 +45,12 @@ int main(int argc, char** argv) {
         window.setFixedSize(723, 542);
         window.setWindowTitle(QStringLiteral("bare"));
         window.installEventFilter(&probe);
-        P("app");
         window.show();
-        P("open");
         return app.exec();
     }
-    P("app");
     launch::prepareToolkit();
-    P("prep");
     Form1 form;
-    P("form");
     form.installEventFilter(&probe);
     launch::openWindow(form);
-    P("open");
     return app.exec();
 }

@@ -1,35 +1,57 @@
 #include "platform/picture.h"
 
-#include <QImageReader>
 #include <QThreadPool>
 
-#include "platform/notice.h"
-
 namespace platform {
+namespace {
+
+// A few threads are enough for the game's small pictures; each extra thread
+// costs more to start than it saves.
+QThreadPool& decoders() {
+    static QThreadPool pool;
+    static const bool sized = (pool.setMaxThreadCount(3), true);
+    (void)sized;
+    return pool;
+}
+
+std::shared_future<QImage> ready(const QImage& image) {
+    std::promise<QImage> done;
+    done.set_value(image);
+    return done.get_future().share();
+}
+
+}  // namespace
 
 Picture::Picture(const QImage& image) : data_(std::make_shared<Data>()) {
-    std::promise<QImage> ready;
-    ready.set_value(image);
-    data_->size = image.size();
-    data_->image = ready.get_future().share();
+    data_->decoded = ready(image);
 }
 
 Picture Picture::fromFile(const QString& path) {
     Picture p;
     p.data_ = std::make_shared<Data>();
-    p.data_->size = QImageReader(path).size();
-    if (!p.data_->size.isValid()) fatalError(QStringLiteral("%1: 画像を読み込めません。").arg(path));
-    auto decoded = std::make_shared<std::promise<QImage>>();
-    p.data_->image = decoded->get_future().share();
-    QThreadPool::globalInstance()->start([decoded, path] { decoded->set_value(QImage(path)); });
+    p.data_->path = path;
     return p;
 }
 
 const QImage& Picture::image() const {
     static const QImage none;
-    return data_ ? data_->image.get() : none;
+    if (!data_) return none;
+    if (!data_->decoded.valid()) data_->decoded = ready(QImage(data_->path));
+    return data_->decoded.get();
 }
 
-QSize Picture::size() const { return data_ ? data_->size : QSize(0, 0); }
+void Picture::prefetch() const {
+    if (!data_ || data_->decoded.valid()) return;
+    auto decoding = std::make_shared<std::promise<QImage>>();
+    data_->decoded = decoding->get_future().share();
+    decoders().start([decoding, path = data_->path] { decoding->set_value(QImage(path)); });
+}
+
+void Picture::release() const {
+    if (data_ && !data_->path.isEmpty() && data_.use_count() == 1 && data_->decoded.valid()) {
+        data_->decoded.wait();
+        data_->decoded = {};
+    }
+}
 
 }  // namespace platform

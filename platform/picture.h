@@ -1,6 +1,6 @@
-// A picture read from a file. Decoding starts at once on a worker thread, so
-// the window can be built while its pictures are still being unpacked; the
-// first look at the image waits for its decoding.
+// A picture read from a file when it is first needed. A picture that will be
+// needed soon can be decoded ahead on a worker thread; one whose pixels have
+// been copied into a surface can let go of them until they are needed again.
 #pragma once
 
 #include <QImage>
@@ -18,15 +18,20 @@ public:
     static Picture fromFile(const QString& path);
 
     const QImage& image() const;
-    QSize size() const;  // from the file's header, without waiting for the decoding
+    QSize size() const { return image().size(); }
     bool isNull() const { return !data_; }
+
+    // Starts decoding on a worker thread; image() then waits for it.
+    void prefetch() const;
+    // Drops the decoded pixels when nothing else holds this picture.
+    void release() const;
 
     friend bool operator==(const Picture& a, const Picture& b) { return a.image() == b.image(); }
 
 private:
     struct Data {
-        QSize size;
-        std::shared_future<QImage> image;
+        QString path;  // empty for a picture made in memory, which is never dropped
+        std::shared_future<QImage> decoded;
     };
     std::shared_ptr<Data> data_;
 };

@@ -21,8 +21,38 @@ QImage& Surface::image() {
     return image_;
 }
 
+namespace {
+
+// Pictures with few colours are kept as indices; drawing one through a painter
+// would first expand all of it into a temporary full-colour copy.
+bool copyIndexed(const QImage& src, QImage& dst) {
+    const QImage::Format f = src.format();
+    if (f != QImage::Format_Indexed8 && f != QImage::Format_Mono && f != QImage::Format_MonoLSB)
+        return false;
+    const QList<QRgb> table = src.colorTable();
+    const int w = std::min(src.width(), dst.width());
+    const int h = std::min(src.height(), dst.height());
+    for (int y = 0; y < h; ++y) {
+        const uchar* in = src.constScanLine(y);
+        QRgb* out = reinterpret_cast<QRgb*>(dst.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int index = f == QImage::Format_Indexed8 ? in[x]
+                              : f == QImage::Format_Mono   ? (in[x >> 3] >> (7 - (x & 7))) & 1
+                                                           : (in[x >> 3] >> (x & 7)) & 1;
+            out[x] = 0xff000000 | table.value(index);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void Surface::drawPicture(QImage& target) const {
-    if (!picture_.isNull()) QPainter(&target).drawImage(0, 0, picture_.image());
+    if (picture_.isNull()) return;
+    const QImage& picture = picture_.image();
+    if (!copyIndexed(picture, target)) QPainter(&target).drawImage(0, 0, picture);
+    // The surface holds the pixels now; an erase decodes the picture again.
+    picture_.release();
 }
 
 void Surface::paint(QPainter& painter, QPoint at, const QRect& part) const {

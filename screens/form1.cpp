@@ -13,11 +13,19 @@ const QColor kSystemWindow = Qt::white;
 const QColor kBlack = Qt::black;
 const QColor kWhite = Qt::white;
 const QColor kTransparent = Qt::transparent;
+const QPoint kSparePlaces[6] = {{864, 640}, {896, 680}, {832, 8}, {832, 48}, {840, 72}, {840, 88}};
+
+enum class Decode { WhenUsed, Ahead };
 
 PictureBox* panel(QWidget* parent, int x, int y, int w, int h, bool framed, QColor back,
-                  const QString& font, const char* picture = nullptr) {
+                  const QString& font, const char* picture = nullptr,
+                  Decode decode = Decode::WhenUsed) {
     auto* box = new PictureBox(parent, QRect(x, y, w, h), framed, back, font, 9);
-    if (picture) box->surface().setPicture(asset(picture));
+    if (picture) {
+        const Picture p = asset(picture);
+        if (decode == Decode::Ahead) p.prefetch();
+        box->surface().setPicture(p);
+    }
     return box;
 }
 
@@ -34,42 +42,52 @@ Form1::Form1()
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClientWidth, kClientHeight);
     setWindowTitle(QStringLiteral("霧  谷"));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+    const platform::Picture icon = asset("icon");
+    const char* const spareFaces[6] = {"ok_normal",    "ok_pressed",   "next_normal",
+                                       "next_pressed", "close_normal", "close_pressed"};
+    std::array<platform::Picture, 6> spare;
+    for (int i = 0; i < 6; ++i) spare[i] = asset(spareFaces[i]);
 
-    // Created bottom first, so later controls stack above earlier ones.
-    Label7 = new Label(this, QRect(16, 192, 689, 97), makeFont(kGothic, 50.25), kWhite,
-                       kTransparent, Qt::AlignHCenter | Qt::AlignTop);
-    Label7->hide();
-
-    const struct { int x, y; const char* face; } spares[6] = {
-        {864, 640, "ok_normal"},  {896, 680, "ok_pressed"},   {832, 8, "next_normal"},
-        {832, 48, "next_pressed"}, {840, 72, "close_normal"}, {840, 88, "close_pressed"},
-    };
-    for (int i = 0; i < 6; ++i)
-        Image2[i] = new ImageBox(this, QPoint(spares[i].x, spares[i].y), asset(spares[i].face), i);
-
-    Picture2 = panel(this, 816, 368, 385, 241, true, kSystemWindow, kPGothic, "tiles_selected");
-    Picture1 = panel(this, 816, 232, 377, 217, true, kSystemWindow, kPGothic, "tiles_normal");
-    Picture6 = panel(this, 880, 8, 793, 545, true, QColor(0, 128, 0), kPGothic, "board_bg");
+    // Panels bottom first, so each stacks above the ones before it. The
+    // pictures every game draws from decode on worker threads meanwhile.
+    Picture2 = panel(this, 816, 368, 385, 241, true, kSystemWindow, kPGothic, "tiles_selected",
+                     Decode::Ahead);
+    Picture1 = panel(this, 816, 232, 377, 217, true, kSystemWindow, kPGothic, "tiles_normal",
+                     Decode::Ahead);
+    Picture6 = panel(this, 880, 8, 793, 545, true, QColor(0, 128, 0), kPGothic, "board_bg",
+                     Decode::Ahead);
     Picture4 = panel(this, 840, 136, 761, 545, true, kSystemWindow, kDefaultFace);
     Picture3 = panel(this, 864, 616, 121, 97, true, kSystemWindow, kPGothic);
     Picture5 = panel(this, 20, 29, 677, 29, false, kSystemWindow, kPGothic);
-    Picture7 = panel(this, 840, 184, 677, 116, false, kSystemWindow, kPGothic, "buttons");
+    Picture7 = panel(this, 840, 184, 677, 116, false, kSystemWindow, kPGothic, "buttons",
+                     Decode::Ahead);
     Picture11 = panel(this, 16, 80, 243, 29, false, kSystemWindow, kPGothic);
     Picture11->hide();
     Picture12 = panel(this, 872, 144, 761, 545, true, kSystemWindow, kDefaultFace);
     Picture13 = panel(this, 608, 504, 82, 29, false, kSystemWindow, kPGothic, "back_title");
     Picture13->hide();
     Picture9 = panel(this, 896, 16, 737, 545, true, kBlack, kPGothic);
-    buildHelpPanel();
     Picture10 = panel(this, 936, 112, 751, 551, true, kSystemWindow, kDefaultFace, "title");
     Picture8 = panel(this, 880, 32, 737, 545, false, kBlack, kPGothic);
-    buildHighScorePanel();
+    buildHighScorePanel(spare[0]);
+    buildHelpPanel(spare[2], spare[4]);
 
+    // The cleared message and the spare faces lie on the window's own
+    // surface, beneath every panel.
+    for (int i = 5; i >= 0; --i) {
+        Image2[i] = new ImageBox(this, kSparePlaces[i], spare[i], i);
+        Image2[i]->lower();
+    }
+    Label7 = new Label(this, QRect(16, 192, 689, 97), makeFont(kGothic, 50.25), kWhite,
+                       kTransparent, Qt::AlignHCenter | Qt::AlignTop);
+    Label7->hide();
+    Label7->lower();
+
+    setWindowIcon(QIcon(QPixmap::fromImage(icon.image())));
     Timer1 = new Timer(this, 1000);
 }
 
-void Form1::buildHighScorePanel() {
+void Form1::buildHighScorePanel(const platform::Picture& okFace) {
     const QFont rowFont = makeFont(kGothic, 12);
     Label1 = new Label(Picture8->client(), QRect(136, 24, 481, 57), makeFont(kGothic, 27.75, true),
                        QColor(255, 255, 128), kBlack, Qt::AlignHCenter | Qt::AlignTop,
@@ -91,12 +109,15 @@ void Form1::buildHighScorePanel() {
     Label5 = new Label(Picture8->client(), QRect(392, 384, 113, 25), promptFont, kWhite, kBlack, right,
                        QStringLiteral("YOUR NAME："));
     Label5->hide();
-    Image1 = new ImageBox(Picture8->client(), QPoint(400, 456), Image2[0]->picture());
+    Image1 = new ImageBox(Picture8->client(), QPoint(400, 456), okFace);
+    // Made last, so it lies above the labels; made in its panel's font, it
+    // lays out its text once in that font instead of the default one first.
+    Picture8->client()->setFont(promptFont);
     Text1 = new TextBox(Picture8->client(), QRect(504, 381, 129, 28), promptFont);
     Text1->hide();
 }
 
-void Form1::buildHelpPanel() {
-    Image3 = new ImageBox(Picture9->client(), QPoint(256, 472), Image2[2]->picture());
-    Image4 = new ImageBox(Picture9->client(), QPoint(408, 472), Image2[4]->picture());
+void Form1::buildHelpPanel(const platform::Picture& nextFace, const platform::Picture& closeFace) {
+    Image3 = new ImageBox(Picture9->client(), QPoint(256, 472), nextFace);
+    Image4 = new ImageBox(Picture9->client(), QPoint(408, 472), closeFace);
 }

@@ -69,8 +69,8 @@ public:
     platform::Timer* Timer1;
 
 private:
-    void buildHighScorePanel();
-    void buildHelpPanel();
+    void buildHighScorePanel(const platform::Picture& okFace);
+    void buildHelpPanel(const platform::Picture& nextFace, const platform::Picture& closeFace);
 };
 
 // The game's pictures, compiled in as resources.
