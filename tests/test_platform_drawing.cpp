@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include "platform/controls.h"
 #include "platform/surface.h"
@@ -103,4 +104,46 @@ TEST(FramedPanel, InsideStartsAtOneOne) {
     EXPECT_EQ(shot.pixel(50, 10), qRgb(255, 0, 0));
     EXPECT_EQ(framed.client()->geometry(), QRect(1, 1, 28, 18));
     EXPECT_EQ(bare.client(), &bare);
+}
+
+TEST(SurfacePicture, FewColourPicturesDrawExactly) {
+    // Left half index 1, right half index 0, with a stripe in the last row.
+    for (QImage::Format format :
+         {QImage::Format_Mono, QImage::Format_MonoLSB, QImage::Format_Indexed8}) {
+        QImage picture(13, 5, format);
+        picture.setColorTable({qRgb(0, 100, 0), qRgb(200, 10, 30)});
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 13; ++x) picture.setPixel(x, y, (x < 6) != (y == 4) ? 1 : 0);
+        Surface s(QSize(20, 8), Qt::white);
+        s.setPicture(picture);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const QRgb want = x >= 13 || y >= 5 ? qRgb(255, 255, 255)
+                                  : (x < 6) != (y == 4) ? qRgb(200, 10, 30)
+                                                        : qRgb(0, 100, 0);
+                ASSERT_EQ(s.image().pixel(x, y), want) << format << " at " << x << "," << y;
+            }
+    }
+}
+
+TEST(SurfacePicture, AFilePictureComesBackAfterEveryErase) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("felt.png");
+    QImage felt(30, 20, QImage::Format_Mono);
+    felt.setColorTable({qRgb(0, 100, 0), qRgb(0, 100, 0)});
+    felt.fill(0);
+    ASSERT_TRUE(felt.save(file));
+    for (bool ahead : {false, true}) {
+        Surface s(QSize(40, 25), QColor(0, 128, 0));
+        const Picture picture = Picture::fromFile(file);
+        if (ahead) picture.prefetch();
+        s.setPicture(picture);
+        for (int round = 0; round < 2; ++round) {
+            s.image().fill(Qt::black);
+            s.setBackColor(QColor(0, 128, 0));
+            EXPECT_EQ(s.image().pixel(29, 19), qRgb(0, 100, 0));
+            EXPECT_EQ(s.image().pixel(30, 19), qRgb(0, 128, 0));
+        }
+        EXPECT_EQ(s.picture().size(), QSize(30, 20));
+    }
 }
