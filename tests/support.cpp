@@ -40,12 +40,6 @@ void FormTest::TearDown() {
     GameDirTest::TearDown();
 }
 
-QByteArray boardFileBytes(std::initializer_list<int> values) {
-    QByteArray bytes;
-    for (int v : values) bytes += QByteArray::number(v) + "\r\n";
-    return bytes;
-}
-
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

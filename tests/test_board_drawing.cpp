@@ -21,15 +21,6 @@ protected:
     }
 };
 
-// Counts the paint events a widget receives.
-struct PaintCounter : QObject {
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
 }  // namespace
 
 TEST_F(BoardDrawing, CellDrawCopiesTheFaceIntoBothOffScreenBoardsOnly) {

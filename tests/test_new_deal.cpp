@@ -17,14 +17,6 @@ protected:
     }
 };
 
-struct PaintCounter : QObject {
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
 }  // namespace
 
 TEST_F(NewDeal, FourOfEachKindAndTheDealFile) {

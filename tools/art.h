@@ -41,6 +41,14 @@ void fillBold(QPainter& p, const QPainterPath& path, const QColor& colour, qreal
 // An opaque 24-bit picture filled with one colour.
 QImage solid(int width, int height, QRgb colour);
 
+// One petal of a five-petal flower: drawn pointing up from the centre, the
+// right half mirroring the left, a notch at its tip; turned by `degrees`.
+struct PetalShape {
+    QPointF control1, control2, tip;  // the left half's curve from the centre
+    qreal notch;                      // y of the notch between the tip's lobes
+};
+QPainterPath petal(QPointF centre, qreal degrees, const PetalShape& shape);
+
 // A transparent layer to paint artwork on before it meets a ground.
 QImage layer(int width, int height);
 

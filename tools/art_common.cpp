@@ -49,6 +49,20 @@ void fillBold(QPainter& p, const QPainterPath& path, const QColor& colour, qreal
     p.fillPath(stroker.createStroke(path), colour);
 }
 
+QPainterPath petal(QPointF centre, qreal degrees, const PetalShape& s) {
+    const auto mirrored = [](QPointF p) { return QPointF(-p.x(), p.y()); };
+    QPainterPath leaf;
+    leaf.moveTo(0, 0);
+    leaf.cubicTo(s.control1, s.control2, s.tip);
+    leaf.lineTo(0, s.notch);
+    leaf.lineTo(mirrored(s.tip));
+    leaf.cubicTo(mirrored(s.control2), mirrored(s.control1), QPointF(0, 0));
+    QTransform turn;
+    turn.translate(centre.x(), centre.y());
+    turn.rotate(degrees);
+    return turn.map(leaf);
+}
+
 QImage solid(int width, int height, QRgb colour) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(colour);

@@ -146,17 +146,12 @@ void flower(QPainter& p) {
         p.fillPath(t.map(leaf), kGreen);
     }
     const QColor petal(255, 128, 176), petalEdge(214, 56, 120);
+    const PetalShape petalShape{{-8.5, -3.5}, {-7.5, -12.5}, {-1.5, -11.5}, -10.0};
     for (int i = 0; i < 5; ++i) {
         QTransform t;
         t.translate(c.x(), c.y());
         t.rotate(72.0 * i);
-        QPainterPath leaf;
-        leaf.moveTo(0, 0);
-        leaf.cubicTo(-8.5, -3.5, -7.5, -12.5, -1.5, -11.5);
-        leaf.lineTo(0, -10.0);
-        leaf.lineTo(1.5, -11.5);
-        leaf.cubicTo(7.5, -12.5, 8.5, -3.5, 0, 0);
-        const QPainterPath shape = t.map(leaf);
+        const QPainterPath shape = art::petal(c, 72.0 * i, petalShape);
         p.fillPath(shape, petal);
         p.strokePath(shape, QPen(petalEdge, 0.9));
         QPainterPath vein;

@@ -66,17 +66,9 @@ QImage paintIcon() {
         QPainter p(&argb);
         p.setRenderHint(QPainter::Antialiasing);
         const QPointF c(16, 16);
+        const PetalShape petalShape{{-8.5, -5}, {-8.5, -15}, {-2.2, -15}, -13.2};
         for (int i = 0; i < 5; ++i) {
-            QTransform t;
-            t.translate(c.x(), c.y());
-            t.rotate(72.0 * i);
-            QPainterPath petal;
-            petal.moveTo(0, 0);
-            petal.cubicTo(-8.5, -5, -8.5, -15, -2.2, -15);
-            petal.lineTo(0, -13.2);
-            petal.lineTo(2.2, -15);
-            petal.cubicTo(8.5, -15, 8.5, -5, 0, 0);
-            const QPainterPath shape = t.map(petal);
+            const QPainterPath shape = petal(c, 72.0 * i, petalShape);
             p.fillPath(shape, QColor(255, 196, 222));
             p.strokePath(shape, QPen(QColor(222, 120, 168), 1.0));
         }
