@@ -22,8 +22,9 @@ struct OpenFile {
     // Input: the whole decoded file and a read position.
     QString text;
     qsizetype pos = 0;
-    // Output: the pending replacement of the file.
+    // Output: the pending replacement of the file and its one encoder.
     std::unique_ptr<QSaveFile> out;
+    std::unique_ptr<QStringEncoder> encode;
 };
 
 std::map<int16_t, OpenFile>& files() {
@@ -59,6 +60,13 @@ void skipLineEnd(const QString& t, qsizetype& p) {
 
 void checkNotAtEnd(OpenFile& f) {
     if (f.pos >= f.text.size()) failOn(f, QStringLiteral("ファイルの終わりを越えて読み込もうとしました。"));
+}
+
+int16_t numberOrFail(const OpenFile& f, int line, const QString& text) {
+    int16_t value = 0;
+    if (!parseInt16(text, value))
+        failOn(f, QStringLiteral("%1 行目の「%2」は 16 ビットの整数ではありません。").arg(line).arg(text));
+    return value;
 }
 
 }  // namespace
@@ -98,6 +106,7 @@ void openForOutput(int16_t n, const QString& path) {
     f.out = std::make_unique<QSaveFile>(path);
     if (!f.out->open(QIODevice::WriteOnly))
         failOn(f, QStringLiteral("ファイルを書き込み用に開けません。"));
+    f.encode = std::make_unique<QStringEncoder>(kCodePage);
     files()[n] = std::move(f);
 }
 
@@ -115,8 +124,7 @@ void writeLine(int16_t n, std::initializer_list<Field> fields) {
             line += u'"' + std::get<QString>(field) + u'"';
     }
     line += QStringLiteral("\r\n");
-    QStringEncoder encode(kCodePage);
-    const QByteArray bytes = encode(line);
+    const QByteArray bytes = (*f.encode)(line);
     if (f.out->write(bytes) != bytes.size())
         failOn(f, QStringLiteral("ファイルに書き込めません。"));
 }
@@ -151,11 +159,7 @@ int16_t readNumberField(int16_t n) {
     OpenFile& f = openFile(n);
     checkNotAtEnd(f);
     const int line = lineAt(f, f.pos);
-    const QString text = readField(n);
-    int16_t value = 0;
-    if (!parseInt16(text, value))
-        failOn(f, QStringLiteral("%1 行目の「%2」は 16 ビットの整数ではありません。").arg(line).arg(text));
-    return value;
+    return numberOrFail(f, line, readField(n));
 }
 
 int16_t readNumberLine(int16_t n) {
@@ -167,10 +171,7 @@ int16_t readNumberLine(int16_t n) {
     while (f.pos < t.size() && !atLineEnd(t, f.pos)) ++f.pos;
     const QString text = t.mid(start, f.pos - start);
     skipLineEnd(t, f.pos);
-    int16_t value = 0;
-    if (!parseInt16(text, value))
-        failOn(f, QStringLiteral("%1 行目の「%2」は 16 ビットの整数ではありません。").arg(line).arg(text));
-    return value;
+    return numberOrFail(f, line, text);
 }
 
 void close(int16_t n) {

@@ -105,8 +105,7 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
     const bool same = &from == &to;
     const QImage copy = same ? from.copy(sx, sy, w, h) : QImage();
     for (int row = 0; row < h; ++row) {
-        const uchar* s = same ? copy.constScanLine(row) + 0
-                              : from.constScanLine(sy + row) + 4 * sx;
+        const uchar* s = same ? copy.constScanLine(row) : from.constScanLine(sy + row) + 4 * sx;
         std::memcpy(to.scanLine(y + row) + 4 * x, s, 4 * static_cast<size_t>(w));
     }
 }

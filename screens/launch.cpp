@@ -1,9 +1,7 @@
 #include "screens/launch.h"
 
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QThreadPool>
 
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
@@ -14,10 +12,6 @@ namespace launch {
 void prepareToolkit() {
     platform::installFontSubstitutes();
     platform::installMessageBoxes();
-    QThreadPool::globalInstance()->start([] {
-        for (const QString& face : {platform::kGothic, platform::kPGothic})
-            QFontMetrics(platform::makeFont(face, 12)).height();
-    });
 }
 
 void openWindow(Form1& form) {

@@ -6,8 +6,7 @@ class Form1;
 
 namespace launch {
 
-// Font faces and message boxes. The font database is filled on a worker
-// thread meanwhile, so the first text drawn does not wait for it.
+// Font faces and message boxes.
 void prepareToolkit();
 
 void openWindow(Form1& form);
