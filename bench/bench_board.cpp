@@ -1,5 +1,6 @@
 // Board drawing costs: the 272 off-screen copies of a full redraw and of a new
-// deal, with the window shown, so refreshes of parked boards are measured too.
+// deal, and a move through the mouse handlers, with the window shown, so
+// refreshes of parked boards are measured too.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -42,6 +43,28 @@ void BM_WindowCopy(benchmark::State& state) {
     for (auto _ : state) form->windowCopy();
 }
 BENCHMARK(BM_WindowCopy);
+
+// One press selects, the next makes the move: the two-cell redraw with its
+// two window copies, and for a merge the count of the result kind as well.
+void selectAndMove(benchmark::State& state, int16_t first, int16_t second) {
+    Form1* form = shownForm();
+    form->board.fill(kiri::kEmpty);
+    for (auto _ : state) {
+        form->board[40] = first;
+        form->board[41] = second;
+        form->board[kiri::kRemovalCount] = 0;
+        form->hovercell = 40;
+        form->Form1_MouseDown(platform::LeftButton, 0, 0, 0);
+        form->hovercell = 41;
+        form->Form1_MouseDown(platform::LeftButton, 0, 0, 0);
+    }
+}
+
+void BM_SelectAndMerge(benchmark::State& state) { selectAndMove(state, 1, 2); }
+BENCHMARK(BM_SelectAndMerge);
+
+void BM_SelectAndWindRemoval(benchmark::State& state) { selectAndMove(state, 27, 4); }
+BENCHMARK(BM_SelectAndWindRemoval);
 
 }  // namespace
 

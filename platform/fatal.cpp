@@ -27,7 +27,10 @@ void messageBox(const QString& text) { currentHook()(NoticeKind::Message, text);
 
 void fatalError(const QString& text) {
     currentHook()(NoticeKind::Fatal, text);
-    std::exit(1);
+    // No exit handlers: a picture still decoding on a worker thread may hold a
+    // lock they need, and an unfinished file write is dropped either way.
+    std::fflush(nullptr);
+    std::_Exit(1);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <functional>
 
 #include "platform/fonts.h"
 
@@ -85,6 +86,18 @@ Form1::Form1()
 
     setWindowIcon(QIcon(QPixmap::fromImage(icon.image())));
     Timer1 = new Timer(this, 1000);
+    wireEvents();
+}
+
+// Every control that has handlers, and which ones.
+void Form1::wireEvents() {
+    using namespace std::placeholders;
+    onMouseMove = std::bind(&Form1::Form1_MouseMove, this, _1, _2, _3, _4);
+    onMouseDown = std::bind(&Form1::Form1_MouseDown, this, _1, _2, _3, _4);
+    Image1->onMouseDown = std::bind(&Form1::Image1_MouseDown, this, _1, _2, _3, _4);
+    Image1->onMouseUp = std::bind(&Form1::Image1_MouseUp, this, _1, _2, _3, _4);
+    Image1->onClick = std::bind(&Form1::Image1_Click, this);
+    Timer1->onTimer = std::bind(&Form1::Timer1_Timer, this);
 }
 
 void Form1::buildHighScorePanel(const platform::Picture& okFace) {

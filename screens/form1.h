@@ -35,6 +35,34 @@ public:
     void boardFileRead(const QString& path, int16_t* target, int count);
     void hiraku();
 
+    // Event handlers, wired in the constructor.
+    void Form1_MouseMove(int button, int shift, double x, double y);  // board/selection.cpp
+    void Form1_MouseDown(int button, int shift, double x, double y);
+    void Image1_MouseDown(int button, int shift, double x, double y);  // scores/panel.cpp
+    void Image1_MouseUp(int button, int shift, double x, double y);
+    void Image1_Click();  // scores/entry.cpp
+    void Timer1_Timer();  // game/judge.cpp
+
+    // Selection (board/selection.cpp).
+    void selectTile();
+    void cancelSelection();
+
+    // Move rules and move application (board/moves.cpp).
+    void moveAttempt();
+    void haikae();
+    void haikaesan();
+    void haikaeni();
+
+    // Score file and high-score panel (scores/panel.cpp).
+    void scoreFileRead();
+    void scoreFileWrite();
+
+    // Result entry (scores/entry.cpp).
+    void giveup();
+
+    // End-of-move judge (game/judge.cpp).
+    void owari();
+
     // Controls, bottom of the stack first.
     platform::Label* Label7;
     std::array<platform::ImageBox*, 6> Image2;
@@ -71,6 +99,8 @@ public:
 private:
     void buildHighScorePanel(const platform::Picture& okFace);
     void buildHelpPanel(const platform::Picture& nextFace, const platform::Picture& closeFace);
+    void wireEvents();
+    void placeAndEmpty(int16_t onto, int16_t emptied);
 };
 
 // The game's pictures, compiled in as resources.

@@ -20,6 +20,7 @@ void openWindow(Form1& form) {
     // Until the title screen exists the game opens on a new deal, under its
     // command bar's normal faces.
     platform::BitBlt(form.Picture5->surface(), 0, 0, 677, 29, form.Picture7->surface(), 0, 0);
+    form.scoreFileRead();
     form.show();
     form.start();
 }

@@ -33,6 +33,21 @@ struct GameState {
     int16_t entryrank = 0;
     int16_t puzzleno = 0;
     int16_t helppage = 0;
+
+    // The high-score rows on their way between the panel's captions and the
+    // score file; the captions are the table.
+    std::array<QString, 10> scorenames;
+    std::array<int16_t, 10> scorevalues{};
+    std::array<QString, 10> scoredates;
+    std::array<int16_t, 137> savecheck{};  // the empty save file, as it goes out
+
+    // Merge arithmetic of the move rules (board/rules.cpp); no drawing, so a
+    // solver can run it on a bare state.
+    void hantei();
+    void hoseiiti();
+    void hoseini();
+    // Adds the cells holding sumkind to samecount (the four-copies limit).
+    void countResultKind();
 };
 
 // The callers of the new-board reset; each resets a slightly different set.

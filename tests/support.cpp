@@ -3,10 +3,21 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
+#include <QTest>
 
 #include "platform/fonts.h"
 #include "platform/notice.h"
 #include "screens/form1.h"
+
+QString fatalOf(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const FatalSeen& seen) {
+        return seen.text();
+    }
+    return {};
+}
 
 void GameDirTest::SetUp() {
     ASSERT_TRUE(dir_.isValid());
@@ -38,6 +49,76 @@ void FormTest::SetUp() {
 void FormTest::TearDown() {
     form.reset();
     GameDirTest::TearDown();
+}
+
+void PlayTest::SetUp() {
+    FormTest::SetUp();
+    reopen();
+}
+
+void PlayTest::reopen() {
+    form = std::make_unique<Form1>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void PlayTest::layBoard(const std::vector<std::pair<int, int>>& tiles, int removed) {
+    form->newBoardReset(NewBoard::Restart);
+    form->board.fill(kiri::kEmpty);
+    for (auto [cell, kind] : tiles) form->board[cell] = static_cast<int16_t>(kind);
+    form->board[kiri::kRemovalCount] = static_cast<int16_t>(removed);
+    form->fullRedraw();
+}
+
+void PlayTest::writeScores(const std::vector<int>& scores) {
+    QByteArray text;
+    for (size_t i = 0; i < scores.size(); ++i)
+        text += "\"" + QByteArray(1, char('A' + i)) + "\"," + QByteArray::number(scores[i]) +
+                ",\"00/01/01\"\r\n";
+    writeFile(QStringLiteral("deta/score.kir"), text);
+    form->scoreFileRead();
+}
+
+QPointF PlayTest::centreOf(int cell) {
+    return QPointF(28 + 39 * (cell % 17) + 19, 90 + 51 * (cell / 17) + 25);
+}
+
+void PlayTest::sendMove(QPointF at) { sendMove(form.get(), at); }
+
+void PlayTest::sendMove(QWidget* to, QPointF at) {
+    QMouseEvent move(QEvent::MouseMove, at, to->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(to, &move);
+}
+
+void PlayTest::sendPress(Qt::MouseButton button, QPointF at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, form->mapToGlobal(at), button, button,
+                      Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, form->mapToGlobal(at), button,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &release);
+}
+
+void PlayTest::clickAt(QPoint at, Qt::MouseButton button) {
+    sendMove(at);
+    QTest::mouseClick(form.get(), button, {}, at);
+}
+
+void PlayTest::clickCell(int cell, Qt::MouseButton button) {
+    clickAt(centreOf(cell).toPoint(), button);
+}
+
+QImage PlayTest::windowCell(int cell) const {
+    int x, y;
+    kiri::cellPosition(static_cast<int16_t>(cell), x, y);
+    return form->screen().image().copy(x, y, 39, 51);
+}
+
+QImage PlayTest::face(bool selected, int kind) const {
+    int16_t sx = 0, sy = 0;
+    kiri::chooseFace(static_cast<int16_t>(kind), sx, sy);
+    return (selected ? form->Picture2 : form->Picture1)->surface().image().copy(sx, sy, 39, 51);
 }
 
 int main(int argc, char** argv) {

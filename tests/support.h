@@ -6,19 +6,28 @@
 
 #include <QByteArray>
 #include <QEvent>
+#include <QImage>
+#include <QPointF>
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 class Form1;
+class QWidget;
 
 struct FatalSeen : std::runtime_error {
     explicit FatalSeen(const QString& text) : std::runtime_error(text.toStdString()) {}
     QString text() const { return QString::fromStdString(what()); }
 };
+
+// The fatal message a step ends with; empty when it ends normally.
+QString fatalOf(const std::function<void()>& step);
 
 // Runs in a fresh temporary working directory holding deta/ and mondai/.
 class GameDirTest : public ::testing::Test {
@@ -41,6 +50,33 @@ protected:
     void SetUp() override;
     void TearDown() override;
     std::unique_ptr<Form1> form;
+};
+
+// The window shown, a board laid out by the test, and the mouse as a player uses it.
+class PlayTest : public FormTest {
+protected:
+    void SetUp() override;
+    // A new window, shown, in place of the old one.
+    void reopen();
+
+    // A new board: every cell empty except the given (cell, kind) pairs, drawn in full.
+    void layBoard(const std::vector<std::pair<int, int>>& tiles, int removed);
+    // Ten rows with these scores, named A to J, all dated 00/01/01.
+    void writeScores(const std::vector<int>& scores);
+
+    static QPointF centreOf(int cell);
+    // Straight to the window's own handlers, with no move made on the way.
+    void sendMove(QPointF at);
+    // To a control, which passes to its parent what it does not keep.
+    static void sendMove(QWidget* to, QPointF at);
+    void sendPress(Qt::MouseButton button, QPointF at);
+    // As a player does it: the pointer moves there, then presses and releases.
+    // The press goes to the window however many moves came before.
+    void clickAt(QPoint at, Qt::MouseButton button = Qt::LeftButton);
+    void clickCell(int cell, Qt::MouseButton button = Qt::LeftButton);
+
+    QImage windowCell(int cell) const;
+    QImage face(bool selected, int kind) const;
 };
 
 // Counts the paint events of the widgets it is installed on.

@@ -6,17 +6,7 @@
 
 namespace {
 
-class BoardFiles : public FormTest {
-protected:
-    QString fatalOf(const std::function<void()>& step) {
-        try {
-            step();
-        } catch (const FatalSeen& seen) {
-            return seen.text();
-        }
-        return {};
-    }
-};
+using BoardFiles = FormTest;
 
 QByteArray lines(int count, int value) {
     QByteArray bytes;

@@ -26,8 +26,19 @@ sleep 0.5
 geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
 [ "$geometry" = "723x542" ] || { echo "window is $geometry"; exit 1; }
 # PPM: no colour-space chunks for the reader to apply
-import -window "$window" "ppm:$work/shot.ppm"
+shot() { import -window "$window" "ppm:$work/shot.ppm"; }
+shot
 "$checker" "$work/shot.ppm" "$work/deta/kari.kir"
+
+# A wind and its neighbour: select, cancel, select again, remove both.
+read -r wind next wx wy nx ny < <("$checker" --pick "$work/deta/kari.kir")
+click() { xdotool mousemove --window "$window" "$1" "$2" click "$3"; sleep 0.3; }
+click "$wx" "$wy" 1; shot
+"$checker" "$work/shot.ppm" "$work/deta/kari.kir" --selected "$wind" || { echo "no selection"; exit 1; }
+click 5 520 3; shot
+"$checker" "$work/shot.ppm" "$work/deta/kari.kir" || { echo "the cancel left a mark"; exit 1; }
+click "$wx" "$wy" 1; click "$nx" "$ny" 1; shot
+"$checker" "$work/shot.ppm" "$work/deta/kari.kir" "$wind" "$next" || { echo "the move is not shown"; exit 1; }
 if git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
   git -C "$source" diff --quiet -- deta mondai || { echo "the run changed shipped data"; exit 1; }
 fi

@@ -1,0 +1,53 @@
+// The board is worked with the mouse alone: a move keeps the cell under the
+// pointer, a press selects, tries a move or cancels.
+#include <cmath>
+
+#include "screens/form1.h"
+
+using kiri::kFaceHeight;
+using kiri::kFaceWidth;
+using platform::BitBlt;
+
+void Form1::Form1_MouseMove(int, int, double x, double y) {
+    const double r = std::floor((y - 90) / 51);
+    const double c = std::floor((x - 28) / 39);
+    if (r >= 0 && r <= 7 && c >= 0 && c <= 16)
+        hovercell = static_cast<int16_t>(17 * r + c);
+    else
+        hovercell = kiri::kNoCell;
+}
+
+void Form1::Form1_MouseDown(int button, int, double, double) {
+    const bool onBoard = hovercell >= 0 && hovercell <= 135;
+    if (button == platform::LeftButton) {
+        if (onBoard && selkind == kiri::kNothingSelected && board[hovercell] != kiri::kEmpty)
+            selectTile();
+        else if (onBoard && selkind != kiri::kNothingSelected && board[hovercell] != kiri::kEmpty &&
+                 hovercell != firstcell)
+            moveAttempt();
+    } else if (button == platform::RightButton) {
+        if (selkind != kiri::kNothingSelected) cancelSelection();
+    }
+}
+
+void Form1::selectTile() {
+    selkind = board[hovercell];
+    firstcell = hovercell;
+    int x, y;
+    kiri::cellPosition(hovercell, x, y);
+    // What the window shows there now comes back on a cancel.
+    BitBlt(Picture3->surface(), 0, 0, kFaceWidth, kFaceHeight, screen(), x, y);
+    Picture3->refresh();
+    BitBlt(screen(), x, y, kFaceWidth, kFaceHeight, Picture4->surface(), x, y);
+    samecount = 0;
+    refresh();
+}
+
+void Form1::cancelSelection() {
+    int x = 0, y = 0;
+    kiri::cellPosition(firstcell, x, y);
+    BitBlt(screen(), x, y, kFaceWidth, kFaceHeight, Picture3->surface(), 0, 0);
+    refresh();
+    selkind = kiri::kNothingSelected;
+    samecount = 0;
+}

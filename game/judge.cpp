@@ -1,0 +1,65 @@
+// After every move: a normal game ends with one tile or none, a puzzle is
+// cleared only with none; the last puzzle's clear leads to the closing message.
+#include "game/boardfiles.h"
+#include "screens/form1.h"
+
+namespace {
+
+const char16_t* const kClosingLines[6] = {
+    u"おめでとうございます！",
+    u"以上で「なぞキリ」２０問終了です。",
+    u"やりこんだ人には簡単だったかな？",
+    u"そのうちに「なぞキリエディター」",
+    u"を作って自由に問題の配布ができる",
+    u"ようにしますから、御期待ください。",
+};
+
+}  // namespace
+
+void Form1::owari() {
+    const int16_t removed = board[kiri::kRemovalCount];
+    if (puzzleno == 0) {
+        if (removed == 135 || removed == 136) {
+            Picture8->setTop(0);
+            Picture8->setLeft(0);
+            giveup();
+        }
+        return;
+    }
+    if (removed != 136) return;
+    gameover = 1;
+    Label7->setCaption(QStringLiteral("CONGRATULATION！"));
+    puzzleno = puzzleno + 1;
+    boardFileWrite(kProgressFile, &puzzleno, 1);
+    if (puzzleno != 21) {
+        Image2[2]->setLeft(480);
+        Image2[2]->setTop(320);
+    }
+    Label7->show();
+    if (puzzleno == 21) {
+        Picture13->hide();
+        puzzleno = 1;
+        boardFileWrite(kProgressFile, &puzzleno, 1);
+        idx = 0;
+        Timer1->setEnabled(true);
+    }
+}
+
+void Form1::Timer1_Timer() {
+    idx = idx + 1;
+    if (idx < 2) return;
+    Timer1->setEnabled(false);
+    Picture11->hide();
+    Label7->hide();
+    Picture13->show();
+    platform::Surface& window = screen();
+    window.setBackColor(QColor(0, 128, 0));
+    window.foreColor = Qt::white;
+    window.fontSize = 20;
+    window.currentY = 150;
+    for (const char16_t* line : kClosingLines) {
+        window.currentX = 150;
+        window.print(QString::fromUtf16(line));
+    }
+    refresh();
+}
