@@ -1,0 +1,30 @@
+# Sourced by the runs under Xvfb: a private X server and a fresh data folder.
+# Sets work, display and DISPLAY; the caller's EXIT trap should call stop_xvfb.
+start_xvfb() {
+  local source="$1"
+  work="$(mktemp -d)"
+  # Xvfb picks a free display and writes its number once it is ready.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 & xvfb=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  display=":$(head -1 "$work/display")"
+  cp -R "$source/deta" "$source/mondai" "$work/"
+  export DISPLAY="$display" XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+stop_xvfb() { kill "${gamepid:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"; }
+
+# Starts a program in the data folder and waits for its window.
+start_game() {
+  (cd "$work" && exec env -u QT_QPA_PLATFORM "$@") & gamepid=$!
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --name '^霧  谷$' 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && [ -s "$work/deta/kari.kir" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "no window captioned 霧  谷"; exit 1; }
+  sleep 0.5
+}
+
+click() { xdotool mousemove --window "$window" "$1" "$2" click "$3"; sleep 0.3; }
