@@ -1,5 +1,6 @@
 #include "platform/picture.h"
 
+#include <QCoreApplication>
 #include <QThreadPool>
 
 namespace platform {
@@ -9,8 +10,14 @@ namespace {
 // costs more to start than it saves.
 QThreadPool& decoders() {
     static QThreadPool pool;
-    static const bool sized = (pool.setMaxThreadCount(3), true);
-    (void)sized;
+    static const bool ready = [] {
+        pool.setMaxThreadCount(3);
+        // Decoding needs the toolkit's image readers, which go with the
+        // application object: finish before it does, not at exit.
+        qAddPostRoutine([] { pool.waitForDone(); });
+        return true;
+    }();
+    (void)ready;
     return pool;
 }
 
