@@ -100,7 +100,12 @@ TEST_F(MoveRules, EachPairGivesTheBoardAndWindowTheRulesGive) {
         layBoard({{c.f, c.k1}, {c.h, c.k2}}, 10);
         clickCell(c.f);
         const QImage before = form->screen().image();
+        PaintCounter paints;
+        form->installEventFilter(&paints);
         clickCell(c.h);
+        form->removeEventFilter(&paints);
+        // One window copy for each changed cell, none for a click that does nothing.
+        EXPECT_EQ(paints.paints, c.removed < 0 ? 0 : 2);
         if (c.removed < 0) {
             EXPECT_EQ(form->selkind, c.k1);
             EXPECT_EQ(form->board[c.f], c.k1);
