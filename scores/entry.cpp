@@ -34,7 +34,9 @@ void Form1::giveup() {
     Picture8->setTop(0);
     Picture8->setLeft(0);
     const int16_t left = 136 - board[kiri::kRemovalCount];
-    if (kiri::rowScore(Label6[9]->caption()) >= left) {
+    std::array<int, 10> scores;
+    for (int i = 0; i < 10; ++i) scores[i] = kiri::rowScore(Label6[i]->caption());
+    if (scores[9] >= left) {
         Label5->show();
         Text1->show();
         Text1->setFocus();
@@ -42,8 +44,6 @@ void Form1::giveup() {
         emptyBoard(*this);
     }
 
-    std::array<int, 10> scores;
-    for (int i = 0; i < 10; ++i) scores[i] = kiri::rowScore(Label6[i]->caption());
     const int e = kiri::rankRow(scores, left);
     if (e < 0) return;
 

@@ -1,5 +1,6 @@
 #include "screens/launch.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -23,6 +24,16 @@ void openWindow(Form1& form) {
     form.scoreFileRead();
     form.show();
     form.start();
+}
+
+int play(int argc, char** argv, const std::function<void(Form1&)>& then) {
+    platform::FontConfigPreload fonts;
+    QApplication app(argc, argv);
+    prepareToolkit();
+    Form1 form;
+    openWindow(form);
+    if (then) then(form);
+    return app.exec();
 }
 
 }  // namespace launch

@@ -2,6 +2,8 @@
 // starts the game through the same steps.
 #pragma once
 
+#include <functional>
+
 class Form1;
 
 namespace launch {
@@ -10,5 +12,9 @@ namespace launch {
 void prepareToolkit();
 
 void openWindow(Form1& form);
+
+// The whole run: toolkit, window, event loop. `then` runs once the window is
+// open, before the first event.
+int play(int argc, char** argv, const std::function<void(Form1&)>& then = {});
 
 }  // namespace launch

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -59,7 +60,8 @@ void PlayTest::SetUp() {
 void PlayTest::reopen() {
     form = std::make_unique<Form1>();
     form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    // Active, so the name box can take the keyboard focus.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 }
 
 void PlayTest::layBoard(const std::vector<std::pair<int, int>>& tiles, int removed) {
@@ -108,6 +110,14 @@ void PlayTest::clickAt(QPoint at, Qt::MouseButton button) {
 void PlayTest::clickCell(int cell, Qt::MouseButton button) {
     clickAt(centreOf(cell).toPoint(), button);
 }
+
+void PlayTest::typeJapanese(const QString& text) {
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(form->Text1, &commit);
+}
+
+void PlayTest::clickOk() { QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(10, 10)); }
 
 QImage PlayTest::windowCell(int cell) const {
     int x, y;

@@ -52,7 +52,7 @@ protected:
     std::unique_ptr<Form1> form;
 };
 
-// The window shown, a board laid out by the test, and the mouse as a player uses it.
+// The window shown and active, a board laid out by the test, and the mouse as a player uses it.
 class PlayTest : public FormTest {
 protected:
     void SetUp() override;
@@ -74,6 +74,10 @@ protected:
     // The press goes to the window however many moves came before.
     void clickAt(QPoint at, Qt::MouseButton button = Qt::LeftButton);
     void clickCell(int cell, Qt::MouseButton button = Qt::LeftButton);
+
+    // Japanese reaches the name box through the input method, as it does when typed.
+    void typeJapanese(const QString& text);
+    void clickOk();
 
     QImage windowCell(int cell) const;
     QImage face(bool selected, int kind) const;

@@ -49,14 +49,8 @@ QByteArray emptySaveFile() {
     return bytes;
 }
 
-class HighScoreTest : public FormTest {
+class HighScoreTest : public PlayTest {
 protected:
-    void SetUp() override {
-        FormTest::SetUp();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
     void loadTable(const QByteArray& file) {
         writeFile(kScoreFile, file);
         form->scoreFileRead();
@@ -68,16 +62,6 @@ protected:
         form->board[136] = static_cast<int16_t>(136 - left);
         form->giveup();
     }
-
-    // Japanese reaches the name box through the input method, as it does when typed.
-    void typeJapanese(const QString& text) {
-        QInputMethodEvent commit;
-        commit.setCommitString(text);
-        QApplication::sendEvent(form->Text1, &commit);
-    }
-
-    void clickOk() { QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(10, 10)); }
-
 
     QStringList column(const std::array<platform::Label*, 10>& labels) const {
         QStringList captions;

@@ -2,8 +2,6 @@
 // typed into the table, and the score file the next start reads back.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QInputMethodEvent>
 #include <QStringDecoder>
 #include <QTest>
 
@@ -35,18 +33,13 @@ TEST_F(PlayThrough, ABoardClearedWithTheMouseEntersTheTableAndTheScoreFile) {
     ASSERT_EQ(form->Picture8->pos(), QPoint(0, 0));
     ASSERT_EQ(form->entryrank, 1);
     ASSERT_TRUE(form->Text1->isVisible());
-    // Japanese comes in as an input method's commit, the rest as keys.
-    QInputMethodEvent kanji;
-    kanji.setCommitString(QStringLiteral("霧谷"));
-    QApplication::sendEvent(form->Text1, &kanji);
+    typeJapanese(QStringLiteral("霧谷"));
     QTest::keyClicks(form->Text1, "\"");
-    kanji.setCommitString(QStringLiteral("太"));
-    QApplication::sendEvent(form->Text1, &kanji);
+    typeJapanese(QStringLiteral("太"));
     QTest::keyClicks(form->Text1, ",");
-    kanji.setCommitString(QStringLiteral("郎"));
-    QApplication::sendEvent(form->Text1, &kanji);
+    typeJapanese(QStringLiteral("郎"));
     ASSERT_EQ(form->Text1->text(), QStringLiteral("霧谷\"太,郎"));
-    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(100, 10));
+    clickOk();
 
     const QString shown = QStringLiteral("霧谷＂太,郎");
     EXPECT_EQ(form->Label3[0]->caption(), shown);
@@ -63,7 +56,7 @@ TEST_F(PlayThrough, ABoardClearedWithTheMouseEntersTheTableAndTheScoreFile) {
         << text.toStdString();
     EXPECT_EQ(readFile(QStringLiteral("deta/kiroku.kir")), QByteArray("100\r\n").repeated(137));
 
-    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(100, 10));
+    clickOk();
     EXPECT_EQ(form->Picture8->pos(), QPoint(880, 0));
 
     // The next start shows the same ten rows.

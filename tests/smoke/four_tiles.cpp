@@ -1,24 +1,17 @@
 // The game as it starts, then a board of four tiles left that three moves
 // clear: characters 1 and 2 on cells 0 and 1, the red dragon on 50, east on 51.
-#include <QApplication>
-
-#include "platform/fonts.h"
 #include "screens/form1.h"
 #include "screens/launch.h"
 
 int main(int argc, char** argv) {
-    platform::FontConfigPreload fonts;
-    QApplication app(argc, argv);
-    launch::prepareToolkit();
-    Form1 form;
-    launch::openWindow(form);
-    form.newBoardReset(NewBoard::Restart);
-    form.board.fill(kiri::kEmpty);
-    form.board[0] = 0;
-    form.board[1] = 1;
-    form.board[50] = 33;
-    form.board[51] = 27;
-    form.board[kiri::kRemovalCount] = 132;
-    form.fullRedraw();
-    return app.exec();
+    return launch::play(argc, argv, [](Form1& form) {
+        form.newBoardReset(NewBoard::Restart);
+        form.board.fill(kiri::kEmpty);
+        form.board[0] = 0;
+        form.board[1] = 1;
+        form.board[50] = 33;
+        form.board[51] = 27;
+        form.board[kiri::kRemovalCount] = 132;
+        form.fullRedraw();
+    });
 }
