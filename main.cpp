@@ -1,3 +1,3 @@
-#include "screens/launch.h"
+#include "window/launch.h"
 
 int main(int argc, char** argv) { return launch::play(argc, argv); }

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "platform/fonts.h"
-#include "screens/form1.h"
+#include "window/form1.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "platform/fonts.h"
-#include "screens/form1.h"
-#include "screens/launch.h"
+#include "window/form1.h"
+#include "window/launch.h"
 
 namespace {
 

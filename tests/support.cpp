@@ -9,7 +9,7 @@
 
 #include "platform/fonts.h"
 #include "platform/notice.h"
-#include "screens/form1.h"
+#include "window/form1.h"
 
 QString fatalOf(const std::function<void()>& step) {
     try {
@@ -122,7 +122,7 @@ void PlayTest::clickOk() { QTest::mouseClick(form->Image1, Qt::LeftButton, {}, Q
 QImage PlayTest::windowCell(int cell) const {
     int x, y;
     kiri::cellPosition(static_cast<int16_t>(cell), x, y);
-    return form->screen().image().copy(x, y, 39, 51);
+    return form->windowSurface().image().copy(x, y, 39, 51);
 }
 
 QImage PlayTest::face(bool selected, int kind) const {

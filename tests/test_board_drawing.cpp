@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "screens/form1.h"
+#include "window/form1.h"
 #include "tests/support.h"
 
 namespace {
@@ -24,21 +24,21 @@ protected:
 }  // namespace
 
 TEST_F(BoardDrawing, CellDrawCopiesTheFaceIntoBothOffScreenBoardsOnly) {
-    const QImage before = form->screen().image();
+    const QImage before = form->windowSurface().image();
     form->cellDraw(18, 78, 51);
     EXPECT_EQ(cellOf(form->Picture6->surface().image(), 18),
               form->Picture1->surface().image().copy(78, 51, 39, 51));
     EXPECT_EQ(cellOf(form->Picture4->surface().image(), 18),
               form->Picture2->surface().image().copy(78, 51, 39, 51));
-    EXPECT_EQ(form->screen().image(), before);
+    EXPECT_EQ(form->windowSurface().image(), before);
 }
 
 TEST_F(BoardDrawing, WindowCopyShowsTheNormalBoardCutAtTheClientArea) {
     form->cellDraw(135, 0, 0);
     form->windowCopy();
-    EXPECT_EQ(form->screen().image(), form->Picture6->surface().image().copy(0, 0, 723, 542));
+    EXPECT_EQ(form->windowSurface().image(), form->Picture6->surface().image().copy(0, 0, 723, 542));
     for (QPoint ground : {QPoint(0, 0), QPoint(27, 89), QPoint(691, 498), QPoint(722, 541)})
-        EXPECT_EQ(form->screen().image().pixel(ground), qRgb(0, 100, 0)) << ground.x();
+        EXPECT_EQ(form->windowSurface().image().pixel(ground), qRgb(0, 100, 0)) << ground.x();
 }
 
 TEST_F(BoardDrawing, FullRedrawDrawsEveryCellFromTheBoard) {
@@ -48,7 +48,7 @@ TEST_F(BoardDrawing, FullRedrawDrawsEveryCellFromTheBoard) {
     form->board[5] = 34;    // unknown: shows the face of the cell drawn before it
     form->board[60] = -3;
     form->fullRedraw();
-    const QImage& screen = form->screen().image();
+    const QImage& screen = form->windowSurface().image();
     for (int16_t c = 0; c < 136; ++c) {
         int16_t kind = form->board[c];
         if (c == 5) kind = form->board[4];
@@ -68,7 +68,7 @@ TEST_F(BoardDrawing, AnUnknownKindInCellZeroShowsTheFirstCharacter) {
     form->board.fill(9);
     form->board[0] = 34;
     form->fullRedraw();
-    EXPECT_EQ(cellOf(form->screen().image(), 0), face(form->Picture1, 0));
+    EXPECT_EQ(cellOf(form->windowSurface().image(), 0), face(form->Picture1, 0));
 }
 
 TEST_F(BoardDrawing, RefreshesCostScreenWorkOnlyForWhatIsSeen) {

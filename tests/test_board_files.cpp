@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/boardfiles.h"
-#include "screens/form1.h"
+#include "core/datafiles.h"
+#include "window/form1.h"
 #include "tests/support.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/board.h"
+#include "core/board.h"
 
 TEST(BoardModel, FaceChoiceByKindRanges) {
     struct Case { int16_t kind; int16_t x, y; };

@@ -12,11 +12,10 @@
 #include <algorithm>
 #include <functional>
 
-#include "game/boardfiles.h"
+#include "core/datafiles.h"
 #include "platform/shortdate.h"
-#include "scores/scorefile.h"
-#include "scores/table.h"
-#include "screens/form1.h"
+#include "core/scores.h"
+#include "window/form1.h"
 #include "tests/support.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "platform/fonts.h"
-#include "screens/form1.h"
+#include "window/form1.h"
 #include "tests/support.h"
 
 namespace {
@@ -105,10 +105,10 @@ TEST_F(EndOfMove, TheLastPuzzleStartsTheSeriesAgainAndClosesTwoTicksLater) {
     EXPECT_EQ(form->Timer1->interval(), 1000);
     EXPECT_EQ(form->idx, 0);
 
-    const QImage board = form->screen().image();
+    const QImage board = form->windowSurface().image();
     form->Timer1->onTimer();
     EXPECT_EQ(form->idx, 1);
-    EXPECT_EQ(form->screen().image(), board);
+    EXPECT_EQ(form->windowSurface().image(), board);
     EXPECT_TRUE(form->Timer1->enabled());
     EXPECT_TRUE(form->Label7->isVisible());
 
@@ -120,7 +120,7 @@ TEST_F(EndOfMove, TheLastPuzzleStartsTheSeriesAgainAndClosesTwoTicksLater) {
     EXPECT_EQ(form->Picture13->pos(), QPoint(608, 504));
 
     // Plain green with six white lines from (150, 150) down, one line apart.
-    const QImage shown = form->screen().image();
+    const QImage shown = form->windowSurface().image();
     const int line = QFontMetrics(platform::makeFont(platform::kGothic, 20)).height();
     const QRgb green = qRgb(0, 128, 0);
     int whiteRows[6] = {};
@@ -136,6 +136,6 @@ TEST_F(EndOfMove, TheLastPuzzleStartsTheSeriesAgainAndClosesTwoTicksLater) {
     EXPECT_GE(ink.top(), 150);
     EXPECT_LT(ink.bottom(), 150 + 6 * line);
     for (int n : whiteRows) EXPECT_GT(n, 100);
-    EXPECT_EQ(form->screen().backColor(), QColor(0, 128, 0));
-    EXPECT_EQ(form->screen().fontSize, 20);
+    EXPECT_EQ(form->windowSurface().backColor(), QColor(0, 128, 0));
+    EXPECT_EQ(form->windowSurface().fontSize, 20);
 }

@@ -4,9 +4,9 @@
 
 #include <QTest>
 
-#include "board/rules.h"
-#include "screens/form1.h"
-#include "screens/state.h"
+#include "core/rules.h"
+#include "window/form1.h"
+#include "core/state.h"
 #include "tests/support.h"
 
 namespace {
@@ -99,7 +99,7 @@ TEST_F(MoveRules, EachPairGivesTheBoardAndWindowTheRulesGive) {
         SCOPED_TRACE(c.what);
         layBoard({{c.f, c.k1}, {c.h, c.k2}}, 10);
         clickCell(c.f);
-        const QImage before = form->screen().image();
+        const QImage before = form->windowSurface().image();
         PaintCounter paints;
         form->installEventFilter(&paints);
         clickCell(c.h);
@@ -111,7 +111,7 @@ TEST_F(MoveRules, EachPairGivesTheBoardAndWindowTheRulesGive) {
             EXPECT_EQ(form->board[c.f], c.k1);
             EXPECT_EQ(form->board[c.h], c.k2);
             EXPECT_EQ(form->board[kiri::kRemovalCount], 10);
-            EXPECT_EQ(form->screen().image(), before);
+            EXPECT_EQ(form->windowSurface().image(), before);
             continue;
         }
         EXPECT_EQ(form->selkind, kiri::kNothingSelected);
@@ -129,9 +129,9 @@ TEST_F(MoveRules, EachPairGivesTheBoardAndWindowTheRulesGive) {
             EXPECT_EQ(form->Picture4->surface().image().copy(x, y, 39, 51), face(true, kind));
         }
         // With nothing selected a right press does nothing.
-        const QImage after = form->screen().image();
+        const QImage after = form->windowSurface().image();
         clickCell(c.h, Qt::RightButton);
-        EXPECT_EQ(form->screen().image(), after);
+        EXPECT_EQ(form->windowSurface().image(), after);
     }
 }
 

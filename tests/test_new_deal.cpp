@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "platform/random.h"
-#include "screens/form1.h"
+#include "window/form1.h"
 #include "tests/support.h"
 
 namespace {
@@ -50,14 +50,14 @@ TEST_F(NewDeal, TheWindowShowsEveryDealtFaceAfterOneCopy) {
         int16_t sx = 0, sy = 0;
         kiri::cellPosition(c, x, y);
         kiri::chooseFace(form->board[c], sx, sy);
-        ASSERT_EQ(form->screen().image().copy(x, y, 39, 51),
+        ASSERT_EQ(form->windowSurface().image().copy(x, y, 39, 51),
                   form->Picture1->surface().image().copy(sx, sy, 39, 51)) << c;
         ASSERT_EQ(form->Picture4->surface().image().copy(x, y, 39, 51),
                   form->Picture2->surface().image().copy(sx, sy, 39, 51)) << c;
     }
     // What the player sees is that image.
     EXPECT_EQ(form->grab().toImage().copy(28, 90, 663, 408),
-              form->screen().image().copy(28, 90, 663, 408));
+              form->windowSurface().image().copy(28, 90, 663, 408));
 }
 
 TEST_F(NewDeal, EndsEveryGameStateButTheHelpPage) {
@@ -102,6 +102,6 @@ TEST_F(NewDeal, AMissingDataFolderEndsTheGameAfterTheBoardIsShown) {
     } catch (const FatalSeen& seen) {
         EXPECT_TRUE(seen.text().contains("deta/kari.kir")) << seen.what();
     }
-    EXPECT_EQ(form->screen().image().copy(0, 0, 723, 542),
+    EXPECT_EQ(form->windowSurface().image().copy(0, 0, 723, 542),
               form->Picture6->surface().image().copy(0, 0, 723, 542));
 }

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "platform/shortdate.h"
-#include "screens/form1.h"
+#include "window/form1.h"
 #include "tests/support.h"
 
 using PlayThrough = PlayTest;

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "screens/form1.h"
+#include "window/form1.h"
 #include "tests/support.h"
 
 namespace {
@@ -74,7 +74,7 @@ TEST_F(Selection, PressesDispatchByButtonAndWhatIsUnderThePointer) {
         if (c.held) clickCell(kTile);
         ASSERT_EQ(form->selkind, c.held ? 12 : kNone);
         form->samecount = 3;
-        const QImage before = form->screen().image();
+        const QImage before = form->windowSurface().image();
         clickAt(c.at, c.button);
         EXPECT_EQ(form->selkind, c.selkind);
         const bool changed = (c.selkind == kNone) == c.held;
@@ -83,7 +83,7 @@ TEST_F(Selection, PressesDispatchByButtonAndWhatIsUnderThePointer) {
             EXPECT_EQ(windowCell(kTile), face(c.selkind != kNone, 12));
         } else {
             EXPECT_EQ(form->samecount, 3);
-            EXPECT_EQ(form->screen().image(), before);
+            EXPECT_EQ(form->windowSurface().image(), before);
         }
         EXPECT_EQ(form->board[kTile], 12);
         EXPECT_EQ(form->board[kOther], 1);
@@ -97,7 +97,7 @@ TEST_F(Selection, SelectingKeepsTheWindowsCellAndCancellingPutsItBack) {
     EXPECT_EQ(form->selkind, 33);
     EXPECT_EQ(form->firstcell, 135);
     EXPECT_EQ(form->Picture3->surface().image().copy(0, 0, 39, 51), normal);
-    EXPECT_EQ(form->screen().image().copy(652, 447, 39, 51), face(true, 33));
+    EXPECT_EQ(form->windowSurface().image().copy(652, 447, 39, 51), face(true, 33));
     // The cancel shows what was saved, not what the board holds now.
     form->board[135] = 0;
     clickAt(QPoint(5, 5), Qt::RightButton);

@@ -3,7 +3,7 @@
 #include <QFontInfo>
 
 #include "platform/fonts.h"
-#include "screens/form1.h"
+#include "window/form1.h"
 #include "tests/support.h"
 
 using platform::PictureBox;
@@ -27,9 +27,9 @@ TEST_F(WindowLayout, FixedWindowWithCaptionIconAndCloseBoxOnly) {
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(form->windowIcon().isNull());
     // The window prints in the desktop Gothic face at 9 points.
-    EXPECT_EQ(form->screen().fontName, platform::kGothic);
-    EXPECT_EQ(form->screen().fontSize, 9);
-    EXPECT_EQ(form->screen().image().size(), QSize(723, 542));
+    EXPECT_EQ(form->windowSurface().fontName, platform::kGothic);
+    EXPECT_EQ(form->windowSurface().fontSize, 9);
+    EXPECT_EQ(form->windowSurface().image().size(), QSize(723, 542));
 }
 
 TEST_F(WindowLayout, EveryPanelInItsPlaceWithItsLook) {

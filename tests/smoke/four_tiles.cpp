@@ -1,7 +1,7 @@
 // The game as it starts, then a board of four tiles left that three moves
 // clear: characters 1 and 2 on cells 0 and 1, the red dragon on 50, east on 51.
-#include "screens/form1.h"
-#include "screens/launch.h"
+#include "window/form1.h"
+#include "window/launch.h"
 
 int main(int argc, char** argv) {
     return launch::play(argc, argv, [](Form1& form) {

@@ -12,8 +12,8 @@
 #include <cstring>
 #include <set>
 
-#include "board/board.h"
-#include "board/rules.h"
+#include "core/board.h"
+#include "core/rules.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "board/board.h"
+#include "core/board.h"
 
 struct GameState {
     kiri::Board board{};              // cells 0-135, then the removal count
@@ -16,23 +16,23 @@ struct GameState {
     int16_t sheety = 0;
 
     // Selection and the move in progress.
-    int16_t selkind = kiri::kNothingSelected;
-    int16_t firstcell = 0;
-    int16_t secondcell = 0;
-    int16_t secondkind = 0;
-    int16_t resultkind = 0;
-    int16_t suitshift = 0;
-    int16_t sumkind = 0;
-    int16_t samecount = 0;
-    int16_t hovercell = 0;
+    int16_t selkind = kiri::kNothingSelected;  // kind of the selected tile, 200 for none
+    int16_t firstcell = 0;   // cell of the selected tile
+    int16_t secondcell = 0;  // cell clicked second
+    int16_t secondkind = 0;  // kind clicked second (same-suit merges)
+    int16_t resultkind = 0;  // kind the move leaves behind
+    int16_t suitshift = 0;   // the selected tile's number index, added back after a merge
+    int16_t sumkind = 0;     // kind a merge would make, counted against the four-copies limit
+    int16_t samecount = 0;   // tiles of sumkind on the board (four forbid the merge)
+    int16_t hovercell = 0;   // cell under the pointer, 136 off the board
 
     int16_t idx = 0;      // the shared loop index, help origin and timer tick count
     QString fileno;       // file number of the one open data file, as text
 
-    int16_t gameover = 0;
-    int16_t entryrank = 0;
-    int16_t puzzleno = 0;
-    int16_t helppage = 0;
+    int16_t gameover = 0;   // 1: the give-up, save and load buttons and the puzzle bar do nothing
+    int16_t entryrank = 0;  // 0 none, 1-10 the pending row, 100 the table from its button
+    int16_t puzzleno = 0;   // 0 in the normal game, else the puzzle being played (1-20)
+    int16_t helppage = 0;   // 0 while the help is closed, else the page shown (1-6)
 
     // The high-score rows on their way between the panel's captions and the
     // score file; the captions are the table.
@@ -41,7 +41,7 @@ struct GameState {
     std::array<QString, 10> scoredates;
     std::array<int16_t, 137> savecheck{};  // the empty save file, as it goes out
 
-    // Merge arithmetic of the move rules (board/rules.cpp); no drawing, so a
+    // Merge arithmetic of the move rules (core/rules.cpp); no drawing, so a
     // solver can run it on a bare state.
     void hantei();
     void hoseiiti();

@@ -1,9 +1,9 @@
 // The score file and the high-score panel's OK button faces. The captions are
 // the table; the three score arrays only carry rows to and from the file.
 #include "platform/seqfile.h"
-#include "scores/scorefile.h"
-#include "scores/table.h"
-#include "screens/form1.h"
+#include "core/datafiles.h"
+#include "core/scores.h"
+#include "window/form1.h"
 
 void Form1::scoreFileRead() {
     fileno = QString::number(platform::freeFile());

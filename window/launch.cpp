@@ -1,4 +1,4 @@
-#include "screens/launch.h"
+#include "window/launch.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -6,7 +6,7 @@
 
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
-#include "screens/form1.h"
+#include "window/form1.h"
 
 namespace launch {
 
@@ -20,7 +20,7 @@ void openWindow(Form1& form) {
     form.move(screen.center() - form.rect().center());
     // Until the title screen exists the game opens on a new deal, under its
     // command bar's normal faces.
-    platform::BitBlt(form.Picture5->surface(), 0, 0, 677, 29, form.Picture7->surface(), 0, 0);
+    form.buttonFace(Face::NormalBar);
     form.scoreFileRead();
     form.show();
     form.start();

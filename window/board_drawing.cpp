@@ -1,6 +1,6 @@
 // Every tile on screen is one 39 x 51 copy out of a tile sheet: cells are drawn
 // into both off-screen boards, and the window shows whole copies of the normal one.
-#include "screens/form1.h"
+#include "window/form1.h"
 
 using kiri::kFaceHeight;
 using kiri::kFaceWidth;
@@ -28,7 +28,7 @@ void Form1::cellDraw(int16_t cell, int16_t sx, int16_t sy) {
 }
 
 void Form1::windowCopy() {
-    BitBlt(screen(), 0, 0, 793, 545, Picture6->surface(), 0, 0);
+    BitBlt(windowSurface(), 0, 0, 793, 545, Picture6->surface(), 0, 0);
     refresh();
 }
 

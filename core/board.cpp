@@ -1,4 +1,4 @@
-#include "board/board.h"
+#include "core/board.h"
 
 namespace kiri {
 

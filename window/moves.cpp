@@ -1,7 +1,7 @@
 // A move that is made: the rules pick it, three procedures write it into the
 // board and redraw its two cells, then the removal count and the judge follow.
-#include "board/rules.h"
-#include "screens/form1.h"
+#include "core/rules.h"
+#include "window/form1.h"
 
 using kiri::kEmpty;
 using kiri::kEmptyFaceX;

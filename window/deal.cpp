@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "game/boardfiles.h"
+#include "core/datafiles.h"
 #include "platform/random.h"
-#include "screens/form1.h"
+#include "window/form1.h"
 
 void Form1::start() {
     newBoardReset(NewBoard::Deal);

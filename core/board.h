@@ -12,10 +12,11 @@ namespace kiri {
 
 constexpr int16_t kCells = 136;
 constexpr int16_t kRemovalCount = 136;  // index of the removal count in the board
-constexpr int16_t kEmpty = 100;
-constexpr int16_t kNothingSelected = 200;
-constexpr int16_t kNoCell = 136;
+constexpr int16_t kEmpty = 100;            // the kind of an empty cell
+constexpr int16_t kNothingSelected = 200;  // selkind while no tile is selected
+constexpr int16_t kNoCell = 136;           // hovercell while the pointer is off the board
 constexpr int16_t kKinds = 34;
+constexpr int16_t kTableFromButton = 100;  // entryrank while the table is open from the high-score button
 
 constexpr int kFaceWidth = 39;
 constexpr int kFaceHeight = 51;

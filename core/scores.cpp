@@ -1,6 +1,6 @@
 // The high-score table's pure pieces: score captions as numbers, the rank
 // search and the names the score file can hold.
-#include "scores/table.h"
+#include "core/scores.h"
 
 #include <QList>
 #include <QStringDecoder>

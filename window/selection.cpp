@@ -2,7 +2,7 @@
 // pointer, a press selects, tries a move or cancels.
 #include <cmath>
 
-#include "screens/form1.h"
+#include "window/form1.h"
 
 using kiri::kFaceHeight;
 using kiri::kFaceWidth;
@@ -36,9 +36,9 @@ void Form1::selectTile() {
     int x, y;
     kiri::cellPosition(hovercell, x, y);
     // What the window shows there now comes back on a cancel.
-    BitBlt(Picture3->surface(), 0, 0, kFaceWidth, kFaceHeight, screen(), x, y);
+    BitBlt(Picture3->surface(), 0, 0, kFaceWidth, kFaceHeight, windowSurface(), x, y);
     Picture3->refresh();
-    BitBlt(screen(), x, y, kFaceWidth, kFaceHeight, Picture4->surface(), x, y);
+    BitBlt(windowSurface(), x, y, kFaceWidth, kFaceHeight, Picture4->surface(), x, y);
     samecount = 0;
     refresh();
 }
@@ -46,7 +46,7 @@ void Form1::selectTile() {
 void Form1::cancelSelection() {
     int x = 0, y = 0;
     kiri::cellPosition(firstcell, x, y);
-    BitBlt(screen(), x, y, kFaceWidth, kFaceHeight, Picture3->surface(), 0, 0);
+    BitBlt(windowSurface(), x, y, kFaceWidth, kFaceHeight, Picture3->surface(), 0, 0);
     refresh();
     selkind = kiri::kNothingSelected;
     samecount = 0;

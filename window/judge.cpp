@@ -1,7 +1,7 @@
 // After every move: a normal game ends with one tile or none, a puzzle is
 // cleared only with none; the last puzzle's clear leads to the closing message.
-#include "game/boardfiles.h"
-#include "screens/form1.h"
+#include "core/datafiles.h"
+#include "window/form1.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void Form1::Timer1_Timer() {
     Picture11->hide();
     Label7->hide();
     Picture13->show();
-    platform::Surface& window = screen();
+    platform::Surface& window = windowSurface();
     window.setBackColor(QColor(0, 128, 0));
     window.foreColor = Qt::white;
     window.fontSize = 20;

@@ -1,9 +1,9 @@
 // Result entry: giveup offers a finished game's tiles left to the table, and
 // the OK button commits the pending row or closes the panel.
-#include "game/boardfiles.h"
+#include "core/datafiles.h"
 #include "platform/shortdate.h"
-#include "scores/table.h"
-#include "screens/form1.h"
+#include "core/scores.h"
+#include "window/form1.h"
 
 namespace {
 

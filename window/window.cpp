@@ -1,4 +1,4 @@
-#include "screens/form1.h"
+#include "window/form1.h"
 
 #include <QApplication>
 #include <QIcon>

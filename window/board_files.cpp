@@ -1,8 +1,8 @@
 // Board files: one 16-bit number per line, CR LF, always written whole.
-#include "game/boardfiles.h"
+#include "core/datafiles.h"
 
 #include "platform/seqfile.h"
-#include "screens/form1.h"
+#include "window/form1.h"
 
 void Form1::boardFileWrite(const QString& path, const int16_t* values, int count) {
     fileno = QString::number(platform::freeFile());

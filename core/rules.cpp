@@ -1,8 +1,8 @@
 // The move rules: which of the twelve tests a pair of tiles meets, and the
 // arithmetic of a same-suit merge with its four-copies count.
-#include "board/rules.h"
+#include "core/rules.h"
 
-#include "screens/state.h"
+#include "core/state.h"
 
 namespace kiri {
 namespace {
