@@ -7,7 +7,7 @@ namespace platform {
 namespace {
 
 void printNotice(NoticeKind, const QString& text) {
-    std::fprintf(stderr, "霧谷: %s\n", text.toLocal8Bit().constData());
+    std::fprintf(stderr, "霧谷: %s\n", text.toUtf8().constData());
 }
 
 NoticeHook& currentHook() {
