@@ -77,6 +77,14 @@ public:
     // End-of-move judge (judge.cpp).
     void owari();  // "end": after every move, judges whether the game or puzzle is over
 
+    // Help screen (help_screen.cpp): opened from the title (origin 1), the
+    // normal command bar (0) or the puzzle command bar (2).
+    void helpOpening(int16_t origin);
+    void herupu();  // "help": draws the page helppage
+
+    // Puzzle start (puzzle_start.cpp).
+    void nazostart();  // "puzzle start": the puzzle of the progress file on a new board
+
     // Controls, bottom of the stack first.
     platform::Label* Label7;                  // cleared message, on the window's surface
     std::array<platform::ImageBox*, 6> Image2;  // spare faces: OK, NEXT, help close (normal, pressed); 2 is also the next-puzzle button
