@@ -8,10 +8,12 @@
 #include <climits>
 #include <utility>
 
+#include "platform/codepage.h"
+
 namespace kiri {
 namespace {
 
-constexpr const char* kCodePage = "windows-31j";
+using platform::kCodePage;
 
 // Characters code page 932 lacks whose look-alike it has, as a Japanese
 // keyboard or a paste from elsewhere tends to produce them.

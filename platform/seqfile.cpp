@@ -10,12 +10,11 @@
 #include <map>
 #include <memory>
 
+#include "platform/codepage.h"
 #include "platform/notice.h"
 
 namespace platform {
 namespace {
-
-constexpr const char* kCodePage = "windows-31j";
 
 struct OpenFile {
     QString path;

@@ -12,7 +12,7 @@ namespace platform {
 
 Surface::Surface(QSize size, QColor back) : size_(size), back_(back) {}
 
-QImage& Surface::image() {
+QImage& Surface::made() const {
     if (image_.isNull()) {
         image_ = QImage(size_, QImage::Format_RGB32);
         image_.fill(back_);

@@ -18,8 +18,8 @@ public:
 
     // The image is made on first use: most panels are never drawn on, and a
     // fresh one is just its back colour with the stored picture.
-    QImage& image();
-    const QImage& image() const { return const_cast<Surface*>(this)->image(); }
+    QImage& image() { return made(); }
+    const QImage& image() const { return made(); }
     int width() const { return size_.width(); }
     int height() const { return size_.height(); }
     QSize size() const { return size_; }
@@ -50,9 +50,10 @@ public:
 
 private:
     void drawPicture(QImage& target) const;
+    QImage& made() const;
 
     QSize size_;
-    QImage image_;
+    mutable QImage image_;  // made on first use, also through a const surface
     Picture picture_;
     QColor back_;
 };

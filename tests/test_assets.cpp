@@ -311,7 +311,8 @@ INSTANTIATE_TEST_SUITE_P(
         InkCase{5, 3, Green, Red | Blue | Black}, InkCase{6, 3, Red, Green | Blue | Black}),
     [](const auto& info) {
         const InkCase& c = info.param;
-        return "r" + std::to_string(c.row) + "c" + std::to_string(c.col) + "y" + std::to_string(c.top);
+        // One format call: GCC 12 warns (wrongly) on a chain of string additions here.
+        return QStringLiteral("r%1c%2y%3").arg(c.row).arg(c.col).arg(c.top).toStdString();
     });
 
 // ---------------------------------------------------------------------------

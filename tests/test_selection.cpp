@@ -53,6 +53,7 @@ TEST_F(Selection, PressesDispatchByButtonAndWhatIsUnderThePointer) {
         Qt::MouseButton button;
         QPoint at;
         int selkind;  // afterwards
+        int16_t tile = 12;  // kind at kTile
     } const cases[] = {
         {"left on a tile selects it", false, Qt::LeftButton, centreOf(kTile).toPoint(), 12},
         {"left on an empty cell", false, Qt::LeftButton, centreOf(kEmptyCell).toPoint(), kNone},
@@ -60,6 +61,8 @@ TEST_F(Selection, PressesDispatchByButtonAndWhatIsUnderThePointer) {
         {"right with nothing held", false, Qt::RightButton, centreOf(kTile).toPoint(), kNone},
         {"middle on a tile", false, Qt::MiddleButton, centreOf(kTile).toPoint(), kNone},
         {"left on the selected tile", true, Qt::LeftButton, centreOf(kTile).toPoint(), 12},
+        // A dragon fits every tile at any distance, itself included, but for the guard.
+        {"left on the selected dragon", true, Qt::LeftButton, centreOf(kTile).toPoint(), 31, 31},
         {"left on an empty cell while held", true, Qt::LeftButton, centreOf(kEmptyCell).toPoint(), 12},
         {"left off the board while held", true, Qt::LeftButton, offBoard, 12},
         {"left on a tile no rule fits", true, Qt::LeftButton, centreOf(kOther).toPoint(), 12},
@@ -70,9 +73,9 @@ TEST_F(Selection, PressesDispatchByButtonAndWhatIsUnderThePointer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // Circles 4, and characters 2 far away: no rule fits the pair.
-        layBoard({{kTile, 12}, {kOther, 1}}, 0);
+        layBoard({{kTile, c.tile}, {kOther, 1}}, 0);
         if (c.held) clickCell(kTile);
-        ASSERT_EQ(form->selkind, c.held ? 12 : kNone);
+        ASSERT_EQ(form->selkind, c.held ? c.tile : kNone);
         form->samecount = 3;
         const QImage before = form->windowSurface().image();
         clickAt(c.at, c.button);
@@ -80,12 +83,12 @@ TEST_F(Selection, PressesDispatchByButtonAndWhatIsUnderThePointer) {
         const bool changed = (c.selkind == kNone) == c.held;
         if (changed) {
             EXPECT_EQ(form->samecount, 0);
-            EXPECT_EQ(windowCell(kTile), face(c.selkind != kNone, 12));
+            EXPECT_EQ(windowCell(kTile), face(c.selkind != kNone, c.tile));
         } else {
             EXPECT_EQ(form->samecount, 3);
             EXPECT_EQ(form->windowSurface().image(), before);
         }
-        EXPECT_EQ(form->board[kTile], 12);
+        EXPECT_EQ(form->board[kTile], c.tile);
         EXPECT_EQ(form->board[kOther], 1);
     }
 }

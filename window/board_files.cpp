@@ -6,16 +6,18 @@
 
 void Form1::boardFileWrite(const QString& path, const int16_t* values, int count) {
     fileno = QString::number(platform::freeFile());
-    platform::openForOutput(fileno.toShort(), path);
-    for (idx = 0; idx < count; ++idx) platform::writeLine(fileno.toShort(), {int(values[idx])});
-    platform::close(fileno.toShort());
+    const int16_t n = fileno.toShort();
+    platform::openForOutput(n, path);
+    for (idx = 0; idx < count; ++idx) platform::writeLine(n, {int(values[idx])});
+    platform::close(n);
 }
 
 void Form1::boardFileRead(const QString& path, int16_t* target, int count) {
     fileno = QString::number(platform::freeFile());
-    platform::openForInput(fileno.toShort(), path);
-    for (idx = 0; idx < count; ++idx) target[idx] = platform::readNumberLine(fileno.toShort());
-    platform::close(fileno.toShort());
+    const int16_t n = fileno.toShort();
+    platform::openForInput(n, path);
+    for (idx = 0; idx < count; ++idx) target[idx] = platform::readNumberLine(n);
+    platform::close(n);
 }
 
 void Form1::hiraku() {

@@ -7,29 +7,31 @@
 
 void Form1::scoreFileRead() {
     fileno = QString::number(platform::freeFile());
-    platform::openForInput(fileno.toShort(), kScoreFile);
+    const int16_t n = fileno.toShort();
+    platform::openForInput(n, kScoreFile);
     for (idx = 0; idx <= 9; ++idx) {
-        scorenames[idx] = platform::readField(fileno.toShort());
-        scorevalues[idx] = platform::readNumberField(fileno.toShort());
-        scoredates[idx] = platform::readField(fileno.toShort());
+        scorenames[idx] = platform::readField(n);
+        scorevalues[idx] = platform::readNumberField(n);
+        scoredates[idx] = platform::readField(n);
         Label3[idx]->setCaption(scorenames[idx]);
         Label6[idx]->setCaption(QString::number(scorevalues[idx]));
         Label4[idx]->setCaption(scoredates[idx]);
     }
-    platform::close(fileno.toShort());
+    platform::close(n);
     idx = 0;
 }
 
 void Form1::scoreFileWrite() {
     fileno = QString::number(platform::freeFile());
-    platform::openForOutput(fileno.toShort(), kScoreFile);
+    const int16_t n = fileno.toShort();
+    platform::openForOutput(n, kScoreFile);
     for (idx = 0; idx <= 9; ++idx) {
         scorenames[idx] = Label3[idx]->caption();
         scorevalues[idx] = static_cast<int16_t>(kiri::rowScore(Label6[idx]->caption()));
         scoredates[idx] = Label4[idx]->caption();
-        platform::writeLine(fileno.toShort(), {scorenames[idx], int(scorevalues[idx]), scoredates[idx]});
+        platform::writeLine(n, {scorenames[idx], int(scorevalues[idx]), scoredates[idx]});
     }
-    platform::close(fileno.toShort());
+    platform::close(n);
     idx = 0;
 }
 

@@ -31,10 +31,10 @@ void Form1::Form1_MouseDown(int button, int, double, double) {
 }
 
 void Form1::selectTile() {
+    int x, y;
+    if (!kiri::cellPosition(hovercell, x, y)) return;  // the caller checked; keep it so
     selkind = board[hovercell];
     firstcell = hovercell;
-    int x, y;
-    kiri::cellPosition(hovercell, x, y);
     // What the window shows there now comes back on a cancel.
     BitBlt(Picture3->surface(), 0, 0, kFaceWidth, kFaceHeight, windowSurface(), x, y);
     Picture3->refresh();
