@@ -43,9 +43,9 @@ struct GameState {
 
     // Merge arithmetic of the move rules (core/rules.cpp); no drawing, so a
     // solver can run it on a bare state.
-    void hantei();
-    void hoseiiti();
-    void hoseini();
+    void hantei();    // "judge": the same-suit sum into sumkind, then its four-copies count
+    void hoseiiti();  // "correction one": strips the suit off the selected and result kinds
+    void hoseini();   // "correction two": folds the sum back into a kind of the selected suit
     // Adds the cells holding sumkind to samecount (the four-copies limit).
     void countResultKind();
 };

@@ -56,7 +56,7 @@ void Form1::giveup() {
 }
 
 void Form1::Image1_Click() {
-    if (entryrank >= 1 && entryrank != 100) {
+    if (entryrank >= 1 && entryrank != kiri::kTableFromButton) {
         const int e = entryrank - 1;
         // The row shows the name exactly as the score file will give it back.
         Label3[e]->setCaption(kiri::storableName(Text1->text()));
