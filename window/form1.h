@@ -79,8 +79,19 @@ public:
 
     // Help screen (help_screen.cpp): opened from the title (origin 1), the
     // normal command bar (0) or the puzzle command bar (2).
+    // From the title it also parks the title panel; from the puzzle bar it
+    // shows that bar's pressed face once the page is drawn.
     void helpOpening(int16_t origin);
     void herupu();  // "help": draws the page helppage
+    void Image3_MouseDown(int button, int shift, double x, double y);  // next-page button
+    void Image3_MouseUp(int button, int shift, double x, double y);
+    void Image3_Click();
+    void Image4_MouseDown(int button, int shift, double x, double y);  // help close button
+    void Image4_MouseUp(int button, int shift, double x, double y);
+    void Image4_Click();
+
+    // Help pages (help_pages.cpp).
+    void helpPage(int16_t page);  // draws page 1-6 onto the help panel; others draw nothing
 
     // Puzzle start (puzzle_start.cpp).
     void nazostart();  // "puzzle start": the puzzle of the progress file on a new board

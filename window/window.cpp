@@ -98,6 +98,13 @@ void Form1::wireEvents() {
     Image1->onMouseUp = std::bind(&Form1::Image1_MouseUp, this, _1, _2, _3, _4);
     Image1->onClick = std::bind(&Form1::Image1_Click, this);
     Timer1->onTimer = std::bind(&Form1::Timer1_Timer, this);
+    // Help screen.
+    Image3->onMouseDown = std::bind(&Form1::Image3_MouseDown, this, _1, _2, _3, _4);
+    Image3->onMouseUp = std::bind(&Form1::Image3_MouseUp, this, _1, _2, _3, _4);
+    Image3->onClick = std::bind(&Form1::Image3_Click, this);
+    Image4->onMouseDown = std::bind(&Form1::Image4_MouseDown, this, _1, _2, _3, _4);
+    Image4->onMouseUp = std::bind(&Form1::Image4_MouseUp, this, _1, _2, _3, _4);
+    Image4->onClick = std::bind(&Form1::Image4_Click, this);
 }
 
 void Form1::buildHighScorePanel(const platform::Picture& okFace) {
