@@ -28,3 +28,15 @@ start_game() {
 }
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click "$3"; sleep 0.3; }
+
+# Waits until the window's pixel at (x, y) has the colour RRGGBB: the game may
+# still be busy with the last click when a loaded machine runs the next step.
+wait_pixel() {
+  local want="$3" got=""
+  for _ in $(seq 100); do
+    got=$(import -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -1)
+    [ "$got" = "#$want" ] && return 0
+    sleep 0.1
+  done
+  echo "pixel ($1, $2) is $got, not #$want"; exit 1
+}
