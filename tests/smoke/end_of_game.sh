@@ -13,13 +13,12 @@ click 47 115 1; click 86 115 1    # characters 1 and 2 merge on cell 1
 click 86 115 1; click 652 217 1   # characters 3 take the red dragon's cell
 click 652 217 1; click 47 268 1   # east at the start of the next row takes them along
 wait_pixel 5 5 000000              # the high-score panel is up, its name box focused
-# The first character that needs a remapped key can be lost while the game
-# catches up with the new key map: one throwaway character, rubbed out, first.
-xdotool type --delay 50 '霧'; sleep 0.2; xdotool key BackSpace; sleep 0.2
-xdotool type --delay 50 '山田 "ab",c'
+# A name that opens with a kanji can lose it to xdotool's key remapping on a
+# loaded machine; an ASCII letter first keeps the run steady.
+xdotool type --delay 50 'a山田 "b",c'
 sleep 0.3
 click 517 473 1                   # OK: the entry goes in
-expected=$(printf '"山田 ＂ab＂,c",0,"%s"\r' "$(date +%y/%m/%d)" | iconv -f utf-8 -t cp932)
+expected=$(printf '"a山田 ＂b＂,c",0,"%s"\r' "$(date +%y/%m/%d)" | iconv -f utf-8 -t cp932)
 [ "$(head -1 "$work/deta/score.kir")" = "$expected" ] || {
   echo "first row is: $(head -1 "$work/deta/score.kir" | iconv -f cp932 -t utf-8)"; exit 1; }
 [ "$(sed -n 2p "$work/deta/score.kir")" = "$first_row" ] || { echo "the old first row did not move down"; exit 1; }
