@@ -300,6 +300,31 @@ TEST_F(ResultEntry, WithNothingPendingOneClickClosesAndTouchesNoFile) {
     }
 }
 
+TEST_F(ResultEntry, InAScoreFileOutOfOrderOnlyTheTenthRowDecidesWhetherAResultRanks) {
+    // A bigger score above the tenth row must not open for a result the tenth row refuses.
+    const Scores unsorted = {50, 3, 5, 7, 10, 12, 14, 16, 18, 20};
+    loadTable(tableFile(unsorted));
+    endGame(30);
+    EXPECT_EQ(form->entryrank, 0);
+    EXPECT_FALSE(promptShown());
+    EXPECT_TRUE(yellowRows().empty());
+    EXPECT_EQ(form->Label3[0]->caption(), "n0");
+    EXPECT_EQ(form->Label6[0]->caption(), "50");
+    for (int i = 0; i <= 136; ++i) ASSERT_EQ(form->board[i], 100) << i;
+    clickOk();
+    EXPECT_EQ(form->Picture8->pos(), QPoint(880, 0));
+    EXPECT_EQ(readFile(kScoreFile), tableFile(unsorted));
+    EXPECT_FALSE(QFile::exists(kSaveFile));
+
+    // When the tenth row lets it in, the first row at least as big opens, as in any table.
+    const Scores tenthRanks = {50, 3, 5, 7, 10, 12, 14, 16, 18, 40};
+    loadTable(tableFile(tenthRanks));
+    endGame(30);
+    EXPECT_EQ(form->entryrank, 1);
+    EXPECT_TRUE(promptShown());
+    EXPECT_EQ(form->board[136], 106);
+}
+
 TEST_F(ResultEntry, TheNameBoxOffersTheLastNameForTheNextEntry) {
     loadTable(tableFile(kLadder));
     endGame(1);

@@ -77,6 +77,14 @@ public:
     // End-of-move judge (judge.cpp).
     void owari();  // "end": after every move, judges whether the game or puzzle is over
 
+    // Restart and load (restart_and_load.cpp).
+    void yarinaosi();  // "do again": the last deal from the deal file, from its first move
+    void lood();       // "load": the saved game, or a message that there is none
+
+    // Normal command bar (command_bar.cpp): the buttons act on the press.
+    void Picture5_MouseDown(int button, int shift, double x, double y);
+    void Picture5_MouseUp(int button, int shift, double x, double y);
+
     // Help screen (help_screen.cpp): opened from the title (origin 1), the
     // normal command bar (0) or the puzzle command bar (2).
     // From the title it also parks the title panel; from the puzzle bar it

@@ -41,7 +41,11 @@ void Form1::giveup() {
         Text1->show();
         Text1->setFocus();
     } else {
+        // Only the tenth row decides: in a score file out of order some
+        // higher row may still hold a larger score, and opening it would
+        // commit a stale name with the emptied board's count.
         emptyBoard(*this);
+        return;
     }
 
     const int e = kiri::rankRow(scores, left);

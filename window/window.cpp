@@ -98,6 +98,9 @@ void Form1::wireEvents() {
     Image1->onMouseUp = std::bind(&Form1::Image1_MouseUp, this, _1, _2, _3, _4);
     Image1->onClick = std::bind(&Form1::Image1_Click, this);
     Timer1->onTimer = std::bind(&Form1::Timer1_Timer, this);
+    // Normal command bar.
+    Picture5->onMouseDown = std::bind(&Form1::Picture5_MouseDown, this, _1, _2, _3, _4);
+    Picture5->onMouseUp = std::bind(&Form1::Picture5_MouseUp, this, _1, _2, _3, _4);
     // Help screen.
     Image3->onMouseDown = std::bind(&Form1::Image3_MouseDown, this, _1, _2, _3, _4);
     Image3->onMouseUp = std::bind(&Form1::Image3_MouseUp, this, _1, _2, _3, _4);
