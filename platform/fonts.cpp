@@ -22,6 +22,9 @@ QFont makeFont(const QString& face, double points, bool bold) {
     QFont font(face.isEmpty() ? kPGothic : face);
     font.setPixelSize(pointsToPixels(points));
     font.setBold(bold);
+    // The default face draws unsmoothed: a line printed again over itself,
+    // in the same or another colour, then leaves no fringe of the old one.
+    if (face.isEmpty()) font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 

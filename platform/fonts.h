@@ -11,7 +11,7 @@ namespace platform {
 
 inline const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 inline const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
-// A panel that names no face of its own prints in the default face.
+// A panel that names no face of its own prints in the default face, unsmoothed.
 inline const QString kDefaultFace;
 
 void installFontSubstitutes();

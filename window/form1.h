@@ -104,6 +104,14 @@ public:
     // Puzzle start (puzzle_start.cpp).
     void nazostart();  // "puzzle start": the puzzle of the progress file on a new board
 
+    // Start-up and title screen (title.cpp).
+    void Form1_Load();    // the start-up: title, centring, normal bar, score file
+    void centreWindow();  // the outer frame centred on the whole screen
+    void Picture10_MouseMove(int button, int shift, double x, double y);  // the hover highlight
+    void Picture10_MouseDown(int button, int shift, double x, double y);  // the choice of an item
+    void Picture13_MouseDown(int button, int shift, double x, double y);  // back to the title
+    void Picture13_MouseUp(int button, int shift, double x, double y);
+
     // Controls, bottom of the stack first.
     platform::Label* Label7;                  // cleared message, on the window's surface
     std::array<platform::ImageBox*, 6> Image2;  // spare faces: OK, NEXT, help close (normal, pressed); 2 is also the next-puzzle button

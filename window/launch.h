@@ -11,6 +11,7 @@ namespace launch {
 // Font faces and message boxes.
 void prepareToolkit();
 
+// The start-up (the window's Load), then the window shown.
 void openWindow(Form1& form);
 
 // The whole run: toolkit, window, event loop. `then` runs once the window is

@@ -68,7 +68,9 @@ Form1::Form1()
     Picture13 = panel(this, 608, 504, 82, 29, false, kSystemWindow, kPGothic, "back_title");
     Picture13->hide();
     Picture9 = panel(this, 896, 16, 737, 545, true, kBlack, kPGothic);
-    Picture10 = panel(this, 936, 112, 751, 551, true, kSystemWindow, kDefaultFace, "title");
+    // The title is the first frame.
+    Picture10 = panel(this, 936, 112, 751, 551, true, kSystemWindow, kDefaultFace, "title",
+                      Decode::Ahead);
     Picture8 = panel(this, 880, 32, 737, 545, false, kBlack, kPGothic);
     buildHighScorePanel(spare[0]);
     buildHelpPanel(spare[2], spare[4]);
@@ -108,6 +110,11 @@ void Form1::wireEvents() {
     Image4->onMouseDown = std::bind(&Form1::Image4_MouseDown, this, _1, _2, _3, _4);
     Image4->onMouseUp = std::bind(&Form1::Image4_MouseUp, this, _1, _2, _3, _4);
     Image4->onClick = std::bind(&Form1::Image4_Click, this);
+    // Title screen.
+    Picture10->onMouseMove = std::bind(&Form1::Picture10_MouseMove, this, _1, _2, _3, _4);
+    Picture10->onMouseDown = std::bind(&Form1::Picture10_MouseDown, this, _1, _2, _3, _4);
+    Picture13->onMouseDown = std::bind(&Form1::Picture13_MouseDown, this, _1, _2, _3, _4);
+    Picture13->onMouseUp = std::bind(&Form1::Picture13_MouseUp, this, _1, _2, _3, _4);
 }
 
 void Form1::buildHighScorePanel(const platform::Picture& okFace) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real game on a real X server in a fresh data folder, as ./run
-# does, and checks its window and deal file, then plays one move with the X mouse.
+# does, and checks that it opens on the title, takes the normal game, checks
+# its deal file on the window and plays one move with the X mouse.
 # Usage: run_under_xvfb.sh GAME CHECKER SOURCE_DIR
 set -euo pipefail
 game="$1"; checker="$2"; source="$3"
@@ -12,6 +13,12 @@ geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
 [ "$geometry" = "723x542" ] || { echo "window is $geometry"; exit 1; }
 # PPM: no colour-space chunks for the reader to apply
 shot() { import -window "$window" "ppm:$work/shot.ppm"; }
+shot
+# The title comes first, and no board is dealt before its first item.
+"$checker" --title "$work/shot.ppm" || { echo "the window does not open on the title"; exit 1; }
+[ ! -e "$work/deta/kari.kir" ] || { echo "a deal before the first item"; exit 1; }
+click 375 280 1
+wait_for "$work/deta/kari.kir"
 shot
 "$checker" "$work/shot.ppm" "$work/deta/kari.kir"
 

@@ -4,6 +4,7 @@
 // Usage: smoke_check SCREENSHOT DEAL_FILE [--selected CELL] [EMPTIED_CELL...]
 //        smoke_check --pick DEAL_FILE   prints a wind's cell, its neighbour and
 //                                       their centres on the window
+//        smoke_check --title SCREENSHOT the title screen, no item lit
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -70,6 +71,30 @@ int pick(int16_t (&kinds)[kiri::kCells]) {
     return 1;
 }
 
+// The title picture inside the title panel's frame, and the three items white
+// on it, none lit.
+int checkTitle(const QImage& shot) {
+    const QImage title =
+        QImage(QStringLiteral(":/assets/title.png")).convertToFormat(QImage::Format_RGB32);
+    if (shot.size() != QSize(723, 542) || title.isNull()) return 1;
+    const QRect items(269, 255, 211, 188);
+    int failures = 0, white = 0;
+    for (int y = 0; y < 541; ++y)
+        for (int x = 0; x < 722; ++x) {
+            const QRgb seen = shot.pixel(x + 1, y + 1);
+            if (!items.contains(x, y)) {
+                failures += seen != title.pixel(x, y);
+            } else if (seen == qRgb(255, 255, 255)) {
+                ++white;
+            } else if (seen != qRgb(0, 0, 0)) {
+                ++failures;
+            }
+        }
+    if (failures) std::fprintf(stderr, "%d pixels are not the title's\n", failures);
+    if (white < 1000) std::fprintf(stderr, "only %d white pixels for the items\n", white);
+    return failures == 0 && white >= 1000 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,6 +102,8 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     int16_t kinds[kiri::kCells];
     if (argc == 3 && std::strcmp(argv[1], "--pick") == 0) return readDeal(argv[2], kinds) ? pick(kinds) : 1;
+    if (argc == 3 && std::strcmp(argv[1], "--title") == 0)
+        return checkTitle(QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32));
     if (argc < 3 || !readDeal(argv[2], kinds)) return 2;
     int selected = -1;
     std::set<int> emptied;

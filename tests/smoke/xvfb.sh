@@ -9,6 +9,8 @@ start_xvfb() {
   display=":$(head -1 "$work/display")"
   cp -R "$source/deta" "$source/mondai" "$work/"
   export DISPLAY="$display" XDG_RUNTIME_DIR="$work/runtime"
+  # Nobody is there to press OK: messages go to standard error.
+  export KIRITANI_UNATTENDED=1 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
   mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
 
@@ -20,7 +22,7 @@ start_game() {
   window=""
   for _ in $(seq 100); do
     window=$(xdotool search --name '^霧  谷$' 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && [ -s "$work/deta/kari.kir" ] && break
+    [ -n "$window" ] && break
     sleep 0.1
   done
   [ -n "$window" ] || { echo "no window captioned 霧  谷"; exit 1; }
@@ -40,3 +42,6 @@ wait_pixel() {
   done
   echo "pixel ($1, $2) is $got, not #$want"; exit 1
 }
+
+# Waits until a file the game writes is there.
+wait_for() { for _ in $(seq 50); do [ -s "$1" ] && return 0; sleep 0.1; done; echo "no $1"; exit 1; }
