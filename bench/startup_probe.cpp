@@ -1,25 +1,25 @@
 // Start-up probe: prints the wall-clock time (ns) at which the first frame of
 // the window has been painted, then quits. "bare" shows an empty Qt window of
-// the game's size, for comparison; "game" starts the way the game does.
+// the game's size, for comparison; "game" starts exactly as the game does.
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 
-#include <optional>
-
-#include "platform/fonts.h"
 #include "window/form1.h"
 #include "window/launch.h"
 
 namespace {
 
+// The first paint of any widget: the game's window itself lies wholly beneath
+// its title panel and gets none. The frame is on the screen once the event
+// loop comes round again.
 struct FirstPaint : QObject {
-    bool eventFilter(QObject* watched, QEvent* e) override {
+    bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint && !seen) {
             seen = true;
-            static_cast<QWidget*>(watched)->removeEventFilter(this);
             QTimer::singleShot(0, [] {
                 const auto now = std::chrono::system_clock::now().time_since_epoch();
                 std::printf("%lld\n", static_cast<long long>(
@@ -35,22 +35,15 @@ struct FirstPaint : QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
-    std::optional<platform::FontConfigPreload> fonts;
-    if (!bare) fonts.emplace();
-    QApplication app(argc, argv);
     FirstPaint probe;
-    if (bare) {
+    if (argc > 1 && std::strcmp(argv[1], "bare") == 0) {
+        QApplication app(argc, argv);
+        app.installEventFilter(&probe);
         QWidget window;
         window.setFixedSize(723, 542);
         window.setWindowTitle(QStringLiteral("bare"));
-        window.installEventFilter(&probe);
         window.show();
         return app.exec();
     }
-    launch::prepareToolkit();
-    Form1 form;
-    form.installEventFilter(&probe);
-    launch::openWindow(form);
-    return app.exec();
+    return launch::play(argc, argv, [&](Form1&) { qApp->installEventFilter(&probe); });
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QWindow>
 
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
@@ -12,17 +13,17 @@ namespace {
 
 // A window manager puts its frame round the window only once it is shown, so
 // the centring before the show saw the bare client area: centre again, once,
-// when the first frame is painted and the real frame is known.
+// when the window is first on the screen and its real frame is known.
 struct CentreOnceFramed : QObject {
-    using QObject::QObject;
+    explicit CentreOnceFramed(Form1& form) : QObject(&form), form_(form) {}
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() != QEvent::Paint) return false;
-        auto* form = static_cast<Form1*>(watched);
-        form->removeEventFilter(this);
-        if (form->frameGeometry().size() != form->size()) form->centreWindow();
+        if (e->type() != QEvent::Expose) return false;
+        watched->removeEventFilter(this);
+        if (form_.frameGeometry().size() != form_.size()) form_.centreWindow();
         deleteLater();
         return false;
     }
+    Form1& form_;
 };
 
 }  // namespace
@@ -35,8 +36,8 @@ void prepareToolkit() {
 void openWindow(Form1& form) {
     // A score file that fails ends the program here, before anything is shown.
     form.Form1_Load();
-    form.installEventFilter(new CentreOnceFramed(&form));
     form.show();
+    form.windowHandle()->installEventFilter(new CentreOnceFramed(form));
 }
 
 int play(int argc, char** argv, const std::function<void(Form1&)>& then) {
