@@ -1,6 +1,8 @@
 #include "platform/picture.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QThreadPool>
 
 namespace platform {
@@ -27,6 +29,14 @@ std::shared_future<QImage> ready(const QImage& image) {
     return done.get_future().share();
 }
 
+// Told the format by the file's suffix and to trust it, the reader loads no
+// image plugins to ask each of them first.
+QImage decode(const QString& path) {
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 }  // namespace
 
 Picture::Picture(const QImage& image) : data_(std::make_shared<Data>()) {
@@ -43,7 +53,7 @@ Picture Picture::fromFile(const QString& path) {
 const QImage& Picture::image() const {
     static const QImage none;
     if (!data_) return none;
-    if (!data_->decoded.valid()) data_->decoded = ready(QImage(data_->path));
+    if (!data_->decoded.valid()) data_->decoded = ready(decode(data_->path));
     return data_->decoded.get();
 }
 
@@ -51,7 +61,7 @@ void Picture::prefetch() const {
     if (!data_ || data_->decoded.valid()) return;
     auto decoding = std::make_shared<std::promise<QImage>>();
     data_->decoded = decoding->get_future().share();
-    decoders().start([decoding, path = data_->path] { decoding->set_value(QImage(path)); });
+    decoders().start([decoding, path = data_->path] { decoding->set_value(decode(path)); });
 }
 
 void Picture::release() const {

@@ -13,6 +13,14 @@ namespace platform {
 Surface::Surface(QSize size, QColor back) : size_(size), back_(back) {}
 
 QImage& Surface::made() const {
+    if (image_.isNull() && !picture_.isNull() && picture_.size() == size_ &&
+        picture_.image().format() == QImage::Format_RGB32) {
+        // A picture that fills the whole surface opaquely becomes its image,
+        // without a fill and a copy; the first drawing on it detaches the
+        // pixels if anything else still holds them.
+        image_ = picture_.image();
+        picture_.release();
+    }
     if (image_.isNull()) {
         image_ = QImage(size_, QImage::Format_RGB32);
         image_.fill(back_);

@@ -147,3 +147,22 @@ TEST(SurfacePicture, AFilePictureComesBackAfterEveryErase) {
         EXPECT_EQ(s.picture().size(), QSize(30, 20));
     }
 }
+
+TEST(SurfacePicture, APictureOfTheSurfacesOwnSizeLeavesItsOtherHoldersAlone) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("title.png");
+    QImage title(30, 20, QImage::Format_RGB32);
+    title.fill(qRgb(10, 20, 30));
+    ASSERT_TRUE(title.save(file));
+    // One picture shared by two surfaces, one from a file dropped once drawn.
+    for (const Picture& picture : {Picture(title), Picture::fromFile(file)}) {
+        Surface a(QSize(30, 20), Qt::white), b(QSize(30, 20), Qt::white);
+        a.setPicture(picture);
+        b.setPicture(picture);
+        a.image().setPixel(3, 4, qRgb(255, 0, 0));
+        EXPECT_EQ(b.image().pixel(3, 4), qRgb(10, 20, 30));
+        EXPECT_EQ(picture.image().pixel(3, 4), qRgb(10, 20, 30));
+        a.setBackColor(Qt::white);
+        EXPECT_EQ(a.image().pixel(3, 4), qRgb(10, 20, 30));
+    }
+}

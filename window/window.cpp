@@ -16,17 +16,10 @@ const QColor kWhite = Qt::white;
 const QColor kTransparent = Qt::transparent;
 const QPoint kSparePlaces[6] = {{864, 640}, {896, 680}, {832, 8}, {832, 48}, {840, 72}, {840, 88}};
 
-enum class Decode { WhenUsed, Ahead };
-
 PictureBox* panel(QWidget* parent, int x, int y, int w, int h, bool framed, QColor back,
-                  const QString& font, const char* picture = nullptr,
-                  Decode decode = Decode::WhenUsed) {
+                  const QString& font, const Picture& picture = {}) {
     auto* box = new PictureBox(parent, QRect(x, y, w, h), framed, back, font, 9);
-    if (picture) {
-        const Picture p = asset(picture);
-        if (decode == Decode::Ahead) p.prefetch();
-        box->surface().setPicture(p);
-    }
+    if (!picture.isNull()) box->surface().setPicture(picture);
     return box;
 }
 
@@ -49,28 +42,29 @@ Form1::Form1()
     std::array<platform::Picture, 6> spare;
     for (int i = 0; i < 6; ++i) spare[i] = asset(spareFaces[i]);
 
-    // Panels bottom first, so each stacks above the ones before it. The
-    // pictures every game draws from decode on worker threads meanwhile.
-    Picture2 = panel(this, 816, 368, 385, 241, true, kSystemWindow, kPGothic, "tiles_selected",
-                     Decode::Ahead);
-    Picture1 = panel(this, 816, 232, 377, 217, true, kSystemWindow, kPGothic, "tiles_normal",
-                     Decode::Ahead);
-    Picture6 = panel(this, 880, 8, 793, 545, true, QColor(0, 128, 0), kPGothic, "board_bg",
-                     Decode::Ahead);
+    // What the first frame needs decodes on worker threads while the controls
+    // are made: the title first, then the faces the start-up paints onto the
+    // command bar. The rest decode when first drawn from.
+    const Picture title = asset("title");
+    const Picture faces = asset("buttons");
+    title.prefetch();
+    faces.prefetch();
+
+    // Panels bottom first, so each stacks above the ones before it.
+    Picture2 = panel(this, 816, 368, 385, 241, true, kSystemWindow, kPGothic, asset("tiles_selected"));
+    Picture1 = panel(this, 816, 232, 377, 217, true, kSystemWindow, kPGothic, asset("tiles_normal"));
+    Picture6 = panel(this, 880, 8, 793, 545, true, QColor(0, 128, 0), kPGothic, asset("board_bg"));
     Picture4 = panel(this, 840, 136, 761, 545, true, kSystemWindow, kDefaultFace);
     Picture3 = panel(this, 864, 616, 121, 97, true, kSystemWindow, kPGothic);
     Picture5 = panel(this, 20, 29, 677, 29, false, kSystemWindow, kPGothic);
-    Picture7 = panel(this, 840, 184, 677, 116, false, kSystemWindow, kPGothic, "buttons",
-                     Decode::Ahead);
+    Picture7 = panel(this, 840, 184, 677, 116, false, kSystemWindow, kPGothic, faces);
     Picture11 = panel(this, 16, 80, 243, 29, false, kSystemWindow, kPGothic);
     Picture11->hide();
     Picture12 = panel(this, 872, 144, 761, 545, true, kSystemWindow, kDefaultFace);
-    Picture13 = panel(this, 608, 504, 82, 29, false, kSystemWindow, kPGothic, "back_title");
+    Picture13 = panel(this, 608, 504, 82, 29, false, kSystemWindow, kPGothic, asset("back_title"));
     Picture13->hide();
     Picture9 = panel(this, 896, 16, 737, 545, true, kBlack, kPGothic);
-    // The title is the first frame.
-    Picture10 = panel(this, 936, 112, 751, 551, true, kSystemWindow, kDefaultFace, "title",
-                      Decode::Ahead);
+    Picture10 = panel(this, 936, 112, 751, 551, true, kSystemWindow, kDefaultFace, title);
     Picture8 = panel(this, 880, 32, 737, 545, false, kBlack, kPGothic);
     buildHighScorePanel(spare[0]);
     buildHelpPanel(spare[2], spare[4]);
