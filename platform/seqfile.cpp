@@ -6,7 +6,6 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <QRegularExpression>
 #include <map>
 #include <memory>
 
@@ -71,8 +70,12 @@ int16_t numberOrFail(const OpenFile& f, int line, const QString& text) {
 }  // namespace
 
 bool parseInt16(const QString& text, int16_t& value) {
-    static const QRegularExpression whole(QStringLiteral("^-?[0-9]{1,6}$"));
-    if (!whole.match(text).hasMatch()) return false;
+    // An optional minus and one to six digits, nothing else; by hand, since a
+    // regular expression engine costs the start-up more than the whole file.
+    const qsizetype digits = text.size() - (text.startsWith(u'-') ? 1 : 0);
+    if (digits < 1 || digits > 6) return false;
+    for (qsizetype i = text.size() - digits; i < text.size(); ++i)
+        if (text[i] < u'0' || text[i] > u'9') return false;
     const int v = text.toInt();
     if (v < -32768 || v > 32767) return false;
     value = static_cast<int16_t>(v);
