@@ -4,7 +4,8 @@
 // Usage: smoke_check SCREENSHOT DEAL_FILE [--selected CELL] [EMPTIED_CELL...]
 //        smoke_check --pick DEAL_FILE   prints a wind's cell, its neighbour and
 //                                       their centres on the window
-//        smoke_check --title SCREENSHOT the title screen, no item lit
+//        smoke_check --title SCREENSHOT [LIT]  the title screen, item LIT lit (none: 0)
+//        smoke_check --close WINDOW     closes the window as its close box does
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -15,6 +16,9 @@
 
 #include "core/board.h"
 #include "core/rules.h"
+
+// Last: its macros would clash with the names above.
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -71,39 +75,61 @@ int pick(int16_t (&kinds)[kiri::kCells]) {
     return 1;
 }
 
-// The title picture inside the title panel's frame, and the three items white
-// on it, none lit.
-int checkTitle(const QImage& shot) {
+// The title picture inside the title panel's frame, with the three items on
+// it: white, or yellow for the item lit (0 for none).
+int checkTitle(const QImage& shot, int lit) {
     const QImage title =
         QImage(QStringLiteral(":/assets/title.png")).convertToFormat(QImage::Format_RGB32);
     if (shot.size() != QSize(723, 542) || title.isNull()) return 1;
     const QRect items(269, 255, 211, 188);
-    int failures = 0, white = 0;
+    int failures = 0, white = 0, yellow = 0;
     for (int y = 0; y < 541; ++y)
         for (int x = 0; x < 722; ++x) {
             const QRgb seen = shot.pixel(x + 1, y + 1);
+            const int item = y <= 304 ? 1 : y <= 373 ? 2 : 3;
             if (!items.contains(x, y)) {
                 failures += seen != title.pixel(x, y);
-            } else if (seen == qRgb(255, 255, 255)) {
+            } else if (seen == qRgb(255, 255, 255) && item != lit) {
                 ++white;
+            } else if (seen == qRgb(255, 255, 0) && item == lit) {
+                ++yellow;
             } else if (seen != qRgb(0, 0, 0)) {
                 ++failures;
             }
         }
     if (failures) std::fprintf(stderr, "%d pixels are not the title's\n", failures);
-    if (white < 1000) std::fprintf(stderr, "only %d white pixels for the items\n", white);
-    return failures == 0 && white >= 1000 ? 0 : 1;
+    const bool shown = white > 600 && (lit == 0 || yellow > 300);
+    if (!shown) std::fprintf(stderr, "%d white and %d yellow pixels for the items\n", white, yellow);
+    return failures == 0 && shown ? 0 : 1;
+}
+
+// The window manager's close box: asks the window to close, as a click on it does.
+int closeWindow(unsigned long window) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return 1;
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = window;
+    close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    const bool sent = XSendEvent(display, window, False, NoEventMask, &close) != 0;
+    XCloseDisplay(display);
+    return sent ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--close") == 0) return closeWindow(std::strtoul(argv[2], nullptr, 0));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     int16_t kinds[kiri::kCells];
     if (argc == 3 && std::strcmp(argv[1], "--pick") == 0) return readDeal(argv[2], kinds) ? pick(kinds) : 1;
-    if (argc == 3 && std::strcmp(argv[1], "--title") == 0)
-        return checkTitle(QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32));
+    if (argc >= 3 && std::strcmp(argv[1], "--title") == 0)
+        return checkTitle(QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32),
+                          argc > 3 ? std::atoi(argv[3]) : 0);
     if (argc < 3 || !readDeal(argv[2], kinds)) return 2;
     int selected = -1;
     std::set<int> emptied;
