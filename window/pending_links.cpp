@@ -1,6 +1,5 @@
-// Temporary: stand-ins for the puzzle start and the help opening until their
-// own files land, so the title links. Delete this file then.
+// Temporary: a stand-in for the puzzle start until its own file lands, so the
+// title links. Delete this file then.
 #include "window/form1.h"
 
 void Form1::nazostart() {}
-void Form1::helpOpening(int16_t) {}
