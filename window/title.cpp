@@ -91,8 +91,8 @@ void Form1::Picture10_MouseDown(int, int, double x, double y) {
         Picture13->show();
         break;
     case 3:
-        idx = 1;
-        Picture10->setLeft(kParkedTitle);
+        // The help opening from the title marks its origin (idx 1) and parks
+        // the title panel before it opens the help.
         helpOpening(1);
         break;
     default:
