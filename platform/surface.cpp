@@ -26,6 +26,14 @@ QImage& Surface::made() const {
         image_.fill(back_);
         drawPicture(image_);
     }
+    if (pending_) {
+        const PendingCopy copy = std::move(*pending_);
+        pending_.reset();
+        for (int row = 0; row < copy.part.height(); ++row)
+            std::memcpy(image_.scanLine(copy.at.y() + row) + 4 * copy.at.x(),
+                        copy.from.constScanLine(copy.part.y() + row) + 4 * copy.part.x(),
+                        4 * static_cast<size_t>(copy.part.width()));
+    }
     return image_;
 }
 
@@ -64,8 +72,8 @@ void Surface::drawPicture(QImage& target) const {
 }
 
 void Surface::paint(QPainter& painter, QPoint at, const QRect& part) const {
-    if (!image_.isNull()) {
-        painter.drawImage(at, image_, part);
+    if (!image_.isNull() || pending_) {
+        painter.drawImage(at, made(), part);
         return;
     }
     const QRect area = part.intersected(QRect(QPoint(0, 0), size_));
@@ -75,12 +83,15 @@ void Surface::paint(QPainter& painter, QPoint at, const QRect& part) const {
 }
 
 void Surface::setPicture(const Picture& picture) {
+    // A waiting copy lies beneath the new picture.
+    if (pending_) made();
     picture_ = picture;
     if (!image_.isNull()) drawPicture(image_);
 }
 
 void Surface::setBackColor(QColor color) {
     back_ = color;
+    pending_.reset();
     if (image_.isNull()) return;
     image_.fill(back_);
     drawPicture(image_);
@@ -108,6 +119,10 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
     w = std::min(w, dst.width() - x);
     h = std::min(h, dst.height() - y);
     if (w <= 0 || h <= 0) return;
+    if (dst.image_.isNull() && !dst.pending_ && &dst != &src) {
+        dst.pending_ = Surface::PendingCopy{src.image(), QRect(sx, sy, w, h), QPoint(x, y)};
+        return;
+    }
     const QImage& from = src.image();
     QImage& to = dst.image();
     const bool same = &from == &to;

@@ -4,7 +4,10 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QString>
+#include <optional>
 
 #include "platform/picture.h"
 
@@ -49,11 +52,21 @@ public:
     void print(const QString& text);
 
 private:
+    friend void BitBlt(Surface&, int, int, int, int, const Surface&, int, int);
     void drawPicture(QImage& target) const;
     QImage& made() const;
 
+    // A copy onto a surface not made yet waits until the surface is first
+    // used, holding the source's pixels (shared until either is drawn on).
+    struct PendingCopy {
+        QImage from;
+        QRect part;  // in the source
+        QPoint at;
+    };
+
     QSize size_;
     mutable QImage image_;  // made on first use, also through a const surface
+    mutable std::optional<PendingCopy> pending_;
     Picture picture_;
     QColor back_;
 };

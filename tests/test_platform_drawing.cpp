@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "platform/controls.h"
 #include "platform/surface.h"
@@ -165,4 +166,47 @@ TEST(SurfacePicture, APictureOfTheSurfacesOwnSizeLeavesItsOtherHoldersAlone) {
         a.setBackColor(Qt::white);
         EXPECT_EQ(a.image().pixel(3, 4), qRgb(10, 20, 30));
     }
+}
+
+TEST(BitBltCopy, ACopyOntoAFreshSurfaceIsWhatTheSourceHeldThen) {
+    struct Case {
+        const char* what;
+        std::function<void(Surface& dst, Surface& src)> after;
+        QRgb at3, at7;  // the destination's pixels at (3, 1) and (7, 1) in the end
+    };
+    QImage corner(2, 2, QImage::Format_RGB32);
+    corner.fill(qRgb(0, 0, 255));
+    const Case cases[] = {
+        {"the source drawn on", [](Surface&, Surface& src) { src.image().fill(Qt::red); },
+         qRgb(2, 1, 7), qRgb(255, 255, 255)},
+        {"the destination erased", [](Surface& dst, Surface&) { dst.setBackColor(Qt::green); },
+         qRgb(0, 255, 0), qRgb(0, 255, 0)},
+        {"a picture set over it", [&](Surface& dst, Surface&) { dst.setPicture(corner); },
+         qRgb(2, 1, 7), qRgb(255, 255, 255)},
+        {"the destination painted",
+         [](Surface& dst, Surface&) {
+             QImage shown(10, 10, QImage::Format_RGB32);
+             QPainter painter(&shown);
+             dst.paint(painter, QPoint(0, 0), QRect(0, 0, 10, 10));
+             painter.end();
+             dst.image() = shown;
+         },
+         qRgb(2, 1, 7), qRgb(255, 255, 255)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Surface src = numbered(16, 10);
+        Surface dst(QSize(10, 10), Qt::white);
+        BitBlt(dst, 2, 0, 4, 3, src, 1, 0);
+        c.after(dst, src);
+        EXPECT_EQ(dst.image().pixel(3, 1), c.at3);
+        EXPECT_EQ(dst.image().pixel(7, 1), c.at7);
+    }
+    // The corner picture lies over the copy.
+    Surface src = numbered(16, 10);
+    Surface dst(QSize(10, 10), Qt::white);
+    BitBlt(dst, 0, 0, 4, 4, src, 0, 0);
+    dst.setPicture(corner);
+    EXPECT_EQ(dst.image().pixel(1, 1), qRgb(0, 0, 255));
+    EXPECT_EQ(dst.image().pixel(3, 3), qRgb(3, 3, 7));
 }
