@@ -31,6 +31,11 @@ struct CentreOnceFramed : QObject {
 void prepareToolkit() {
     platform::installFontSubstitutes();
     platform::installMessageBoxes();
+    // What sets no font of its own (the message box) speaks Japanese in the
+    // desktop's proportional Gothic, and no Latin face is loaded just for it.
+    QFont face(platform::kPGothic);
+    face.setPixelSize(platform::pointsToPixels(9));
+    QApplication::setFont(face);
 }
 
 void openWindow(Form1& form) {
