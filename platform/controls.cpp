@@ -176,10 +176,72 @@ void Label::setForeColor(QColor color) {
     setPalette(pal);
 }
 
-TextBox::TextBox(QWidget* parent, QRect place, const QFont& font) : QLineEdit(parent) {
+TextBox::TextBox(QWidget* parent, QRect place, const QFont& font) : QWidget(parent) {
     keepMouseEvents(this);
     setGeometry(place);
     setFont(font);
+}
+
+namespace {
+
+// A key the editor leaves goes on up to the box, which must not hand it back.
+class BoxEditor : public QLineEdit {
+public:
+    BoxEditor(QWidget* box, const QEvent*& passedUp) : QLineEdit(box), passedUp_(passedUp) {}
+
+protected:
+    bool event(QEvent* e) override {
+        const bool done = QLineEdit::event(e);
+        const bool key = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
+        passedUp_ = key && !e->isAccepted() ? e : nullptr;
+        return done;
+    }
+
+private:
+    const QEvent*& passedUp_;  // the box's record of the key left last
+};
+
+}  // namespace
+
+QLineEdit* TextBox::editor() {
+    if (!editor_) {
+        editor_ = new BoxEditor(this, passedUp_);
+        keepMouseEvents(editor_);
+        editor_->setGeometry(rect());
+        setFocusProxy(editor_);
+    }
+    return editor_;
+}
+
+void TextBox::setVisible(bool visible) {
+    if (visible) editor();
+    QWidget::setVisible(visible);
+}
+
+// Keys and typed text sent to the box itself go to its editor.
+bool TextBox::event(QEvent* e) {
+    const bool typed = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease ||
+                       e->type() == QEvent::InputMethod;
+    const bool fromEditor = e == passedUp_;
+    passedUp_ = nullptr;
+    if (typed && !fromEditor) {
+        // Straight to the editor, not through the toolkit, which carries on
+        // from the box with whatever the editor leaves.
+        QObject* to = editor();
+        const bool done = to->event(e);
+        passedUp_ = nullptr;
+        return done;
+    }
+    return QWidget::event(e);
+}
+
+// Only a box focused before it was ever shown gets here: hand the focus on.
+void TextBox::focusInEvent(QFocusEvent* e) {
+    editor()->setFocus(e->reason());
+}
+
+void TextBox::resizeEvent(QResizeEvent*) {
+    if (editor_) editor_->setGeometry(rect());
 }
 
 Timer::Timer(QObject* parent, int interval) : QObject(parent) {

@@ -108,10 +108,27 @@ public:
     void setForeColor(QColor color);
 };
 
-class TextBox : public QLineEdit {
+// A one-line text box. Its editor is made when the box is first shown or
+// given the focus: a line editor lays out its text, and so loads its font,
+// as soon as it exists, which a box that stays hidden need never do.
+class TextBox : public QWidget {
     Q_OBJECT
 public:
     TextBox(QWidget* parent, QRect place, const QFont& font);
+
+    QString text() const { return editor_ ? editor_->text() : QString(); }
+    void setVisible(bool visible) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QLineEdit* editor();
+
+    QLineEdit* editor_ = nullptr;
+    const QEvent* passedUp_ = nullptr;  // a key the editor left, on its way up through the box
 };
 
 class Timer : public QObject {

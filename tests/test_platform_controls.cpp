@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 
 #include "platform/controls.h"
@@ -123,6 +125,54 @@ TEST(LabelControl, CaptionColoursAndClipping) {
     const QImage shot = label.grab().toImage();
     EXPECT_EQ(shot.size(), QSize(113, 25));
     EXPECT_EQ(shot.pixel(0, 24), qRgb(0, 0, 0));
+}
+
+// Counts the keys that reach a widget, for what the name box leaves.
+struct KeyCount : QObject {
+    int presses = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) ++presses;
+        return false;
+    }
+};
+
+TEST(TextBoxControl, TypingReachesItThroughTheBoxOrTheFocusAndOnlyLeftKeysGoOn) {
+    Shown shown;
+    KeyCount window;
+    shown.window.installEventFilter(&window);
+    TextBox text(&shown.window, QRect(10, 10, 120, 28), makeFont(kGothic, 14.25));
+    text.hide();
+    EXPECT_EQ(text.text(), "");
+    text.show();
+    text.setFocus();
+    ASSERT_TRUE(text.hasFocus());
+
+    // Sent to the box, and typed on the keyboard, which goes to the focus.
+    QTest::keyClicks(&text, QStringLiteral("ab"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("c"));
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("山"));
+    QApplication::sendEvent(&text, &commit);
+    EXPECT_EQ(text.text(), QStringLiteral("abc山"));
+    EXPECT_EQ(window.presses, 0);
+
+    // A key the editor leaves reaches the window once, either way in, and
+    // the editor sees it once.
+    auto* editor = text.findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    int returns = 0;
+    QObject::connect(editor, &QLineEdit::returnPressed, [&] { ++returns; });
+    QTest::keyClick(&text, Qt::Key_Return);
+    EXPECT_EQ(window.presses, 1);
+    EXPECT_EQ(returns, 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(window.presses, 2);
+    EXPECT_EQ(returns, 2);
+
+    // Hidden and shown again, the box keeps what was typed.
+    text.hide();
+    text.show();
+    EXPECT_EQ(text.text(), QStringLiteral("abc山"));
 }
 
 TEST(TimerControl, OffUntilEnabledWithItsInterval) {
