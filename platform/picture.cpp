@@ -57,6 +57,18 @@ const QImage& Picture::image() const {
     return data_->decoded.get();
 }
 
+QSize Picture::size() const {
+    if (!data_ || data_->decoded.valid()) return image().size();
+    if (!data_->stated.isValid()) {
+        QImageReader reader(data_->path, QFileInfo(data_->path).suffix().toLatin1());
+        reader.setAutoDetectImageFormat(false);
+        data_->stated = reader.size();
+        // A file that states no size is decoded to find out.
+        if (!data_->stated.isValid()) return image().size();
+    }
+    return data_->stated;
+}
+
 void Picture::prefetch() const {
     if (!data_ || data_->decoded.valid()) return;
     auto decoding = std::make_shared<std::promise<QImage>>();

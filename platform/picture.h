@@ -18,7 +18,8 @@ public:
     static Picture fromFile(const QString& path);
 
     const QImage& image() const;
-    QSize size() const { return image().size(); }
+    // A picture not decoded yet gives the size its file states, and stays undecoded.
+    QSize size() const;
     bool isNull() const { return !data_; }
 
     // Starts decoding on a worker thread; image() then waits for it.
@@ -32,6 +33,7 @@ private:
     struct Data {
         QString path;  // empty for a picture made in memory, which is never dropped
         std::shared_future<QImage> decoded;
+        QSize stated;  // the file's own size, read before any decode
     };
     std::shared_ptr<Data> data_;
 };
