@@ -134,9 +134,7 @@ void Form1::buildHighScorePanel(const platform::Picture& okFace) {
                        QStringLiteral("YOUR NAME："));
     Label5->hide();
     Image1 = new ImageBox(Picture8->client(), QPoint(400, 456), okFace);
-    // Made last, so it lies above the labels; made in its panel's font, it
-    // lays out its text once in that font instead of the default one first.
-    Picture8->client()->setFont(promptFont);
+    // Made last, so it lies above the labels.
     Text1 = new TextBox(Picture8->client(), QRect(504, 381, 129, 28), promptFont);
     Text1->hide();
 }
