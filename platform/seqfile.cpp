@@ -1,13 +1,17 @@
 #include "platform/seqfile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 #include "platform/codepage.h"
 #include "platform/notice.h"
@@ -15,14 +19,46 @@
 namespace platform {
 namespace {
 
+// What the system's error numbers mean to a player, in the game's language;
+// the system's own words follow in brackets.
+constexpr std::pair<int, const char*> kReasons[] = {
+    {ENOSPC, "ディスクの空きがありません"},
+    {EDQUOT, "ディスクの使用量の上限を超えました"},
+    {EACCES, "アクセスが拒否されました"},
+    {EPERM, "操作が許可されていません"},
+    {EROFS, "読み取り専用のファイル システムです"},
+    {EISDIR, "ファイルの代わりにフォルダーがあります"},
+    {ENOENT, "ファイルが見つかりません"},
+    {ENOTDIR, "パスの途中にフォルダーでないものがあります"},
+    {EIO, "ディスクの読み書きでエラーが起きました"},
+    {EFBIG, "ファイルが大きすぎます"},
+};
+
+const QString kPathNotFound = QStringLiteral("パスが見つかりません。");
+const QString kFileNotFound = QStringLiteral("ファイルが見つかりません。");
+const QString kPastTheEnd = QStringLiteral("ファイルの終わりを越えて読み込もうとしました。");
+const QString kCannotRead = QStringLiteral("ファイルを読み込めません。");
+const QString kCannotWrite = QStringLiteral("ファイルに書き込めません。");
+const QString kNotAFile = QStringLiteral("通常のファイルではありません。");
+
+// errno as the player reads it; `fallback` is the toolkit's text when the
+// system left no number (-1).
+constexpr int kNoErrno = -1;
+QString reason(int err, const QString& fallback = {}) {
+    if (err <= 0) return fallback.isEmpty() ? QString() : QStringLiteral("（%1）。").arg(fallback);
+    const QString system = QString::fromLocal8Bit(std::strerror(err));
+    for (const auto& [number, words] : kReasons)
+        if (number == err) return QStringLiteral("%1（%2）。").arg(QString::fromUtf8(words), system);
+    return QStringLiteral("（%1）。").arg(system);
+}
+
 struct OpenFile {
     QString path;
     // Input: the whole decoded file and a read position.
     QString text;
     qsizetype pos = 0;
-    // Output: the pending replacement of the file and its one encoder.
+    // Output: the pending replacement of the file; its temporary goes with it.
     std::unique_ptr<QSaveFile> out;
-    std::unique_ptr<QStringEncoder> encode;
 };
 
 std::map<int16_t, OpenFile>& files() {
@@ -30,17 +66,37 @@ std::map<int16_t, OpenFile>& files() {
     return table;
 }
 
+WriteFault& writeFault() {
+    static WriteFault fault;
+    return fault;
+}
+
+// The end of every failure: no pending replacement outlives it, since a fatal
+// error ends the program without running destructors.
+[[noreturn]] void failOn(OpenFile& f, const QString& what) {
+    const QString path = f.path;
+    f.out.reset();
+    files().clear();
+    fatalError(QStringLiteral("%1: %2").arg(path, what));
+}
+
 OpenFile& openFile(int16_t n) {
     auto it = files().find(n);
-    if (it == files().end())
-        fatalError(QStringLiteral("ファイル番号 %1 のファイルは開かれていません。").arg(n));
+    if (it == files().end()) {
+        OpenFile none;
+        none.path = QStringLiteral("#%1").arg(n);
+        failOn(none, QStringLiteral("このファイル番号のファイルは開かれていません。"));
+    }
     return it->second;
 }
 
-[[noreturn]] void failOn(const OpenFile& f, const QString& what) {
-    const QString path = f.path;
-    files().clear();
-    fatalError(QStringLiteral("%1: %2").arg(path, what));
+// A step of the write, or the fault the seam puts in its place.
+template <typename Step>
+int runStep(WriteStep which, Step step) {
+    if (writeFault())
+        if (const int injected = writeFault()(which)) return injected;
+    errno = 0;
+    return step();
 }
 
 int lineAt(const OpenFile& f, qsizetype pos) {
@@ -57,14 +113,60 @@ void skipLineEnd(const QString& t, qsizetype& p) {
 }
 
 void checkNotAtEnd(OpenFile& f) {
-    if (f.pos >= f.text.size()) failOn(f, QStringLiteral("ファイルの終わりを越えて読み込もうとしました。"));
+    if (f.pos >= f.text.size()) failOn(f, kPastTheEnd);
 }
 
-int16_t numberOrFail(const OpenFile& f, int line, const QString& text) {
+int16_t numberOrFail(OpenFile& f, int line, const QString& text) {
     int16_t value = 0;
     if (!parseInt16(text, value))
         failOn(f, QStringLiteral("%1 行目の「%2」は 16 ビットの整数ではありません。").arg(line).arg(text));
     return value;
+}
+
+bool decodesTo(const QByteArray& bytes, const QString& text) {
+    QStringDecoder decode(kCodePage);
+    const QString back = decode(bytes);
+    return !decode.hasError() && back == text;
+}
+
+bool survives(const QString& text, QByteArray& bytes) {
+    QStringEncoder encode(kCodePage);
+    bytes = encode(text);
+    return !encode.hasError() && decodesTo(bytes, text);
+}
+
+// Each code point that the code page holds as itself, the rest as the
+// replacement: what a text becomes once it has been through the file.
+template <typename Each>
+void byCodePoint(const QString& text, Each each) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        each(text.mid(i, pair ? 2 : 1));
+        if (pair) ++i;
+    }
+}
+
+QString representable(const QString& text) {
+    QByteArray bytes;
+    if (survives(text, bytes)) return text;
+    QString out;
+    byCodePoint(text, [&](const QString& one) { out += survives(one, bytes) ? one : QString(QChar(kReplacement)); });
+    return out;
+}
+
+QByteArray encodeText(QString text) {
+    // A double quote would end the field early, a line end the line.
+    text.replace(u'"', u'＂').replace(u'\r', u' ').replace(u'\n', u' ');
+    QStringEncoder encode(kCodePage);
+    return encode(representable(text));
+}
+
+QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
+
+bool folderExists(const QString& path) {
+    struct stat st {};
+    const QString folder = QFileInfo(path).path();
+    return ::stat(nativePath(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 }  // namespace
@@ -82,6 +184,12 @@ bool parseInt16(const QString& text, int16_t& value) {
     return true;
 }
 
+WriteFault setWriteFault(WriteFault fault) {
+    WriteFault old = std::move(writeFault());
+    writeFault() = std::move(fault);
+    return old;
+}
+
 int16_t freeFile() {
     int16_t n = 1;
     while (files().count(n)) ++n;
@@ -91,44 +199,65 @@ int16_t freeFile() {
 void openForInput(int16_t n, const QString& path) {
     OpenFile f;
     f.path = path;
-    const QFileInfo info(path);
-    if (!info.dir().exists()) failOn(f, QStringLiteral("パスが見つかりません。"));
+    struct stat st {};
+    if (::stat(nativePath(path).constData(), &st) != 0) {
+        const int err = errno;
+        if (err == ENOENT && !folderExists(path)) failOn(f, kPathNotFound);
+        if (err == ENOENT) failOn(f, kFileNotFound);
+        if (err == ENOTDIR) failOn(f, kPathNotFound);
+        failOn(f, kCannotRead + reason(err));
+    }
+    if (S_ISDIR(st.st_mode)) failOn(f, reason(EISDIR));
+    // A pipe or a device could block the game or never end.
+    if (!S_ISREG(st.st_mode)) failOn(f, kNotAFile);
     QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        failOn(f, QStringLiteral("ファイルが見つかりません。"));
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) failOn(f, kCannotRead + reason(errno, file.errorString()));
+    errno = 0;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) failOn(f, kCannotRead + reason(errno, file.errorString()));
     QStringDecoder decode(kCodePage);
-    f.text = decode(file.readAll());
+    // Bytes the code page cannot decode come out as U+FFFD, which it cannot
+    // write back: they read as the replacement, as they will be written.
+    f.text = representable(decode(bytes));
     files()[n] = std::move(f);
 }
 
 void openForOutput(int16_t n, const QString& path) {
     OpenFile f;
     f.path = path;
-    if (!QFileInfo(path).dir().exists()) failOn(f, QStringLiteral("パスが見つかりません。"));
+    if (!folderExists(path)) failOn(f, kPathNotFound);
+    struct stat st {};
+    if (::stat(nativePath(path).constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) failOn(f, kCannotWrite + reason(EISDIR));
+        if (!S_ISREG(st.st_mode)) failOn(f, kCannotWrite + kNotAFile);
+        // The replacement would go through a read-only file's folder regardless.
+        if (::access(nativePath(path).constData(), W_OK) != 0) failOn(f, kCannotWrite + reason(errno));
+    }
     f.out = std::make_unique<QSaveFile>(path);
-    if (!f.out->open(QIODevice::WriteOnly))
-        failOn(f, QStringLiteral("ファイルを書き込み用に開けません。"));
-    f.encode = std::make_unique<QStringEncoder>(kCodePage);
+    errno = 0;
+    if (!f.out->open(QIODevice::WriteOnly)) failOn(f, kCannotWrite + reason(errno, f.out->errorString()));
     files()[n] = std::move(f);
 }
 
 void writeLine(int16_t n, std::initializer_list<Field> fields) {
     OpenFile& f = openFile(n);
     if (!f.out) failOn(f, QStringLiteral("読み込み用に開いたファイルには書き込めません。"));
-    QString line;
+    QByteArray line;
     bool first = true;
     for (const Field& field : fields) {
-        if (!first) line += u',';
+        if (!first) line += ',';
         first = false;
         if (const int* number = std::get_if<int>(&field))
-            line += QString::number(*number);
+            line += QByteArray::number(*number);
         else
-            line += u'"' + std::get<QString>(field) + u'"';
+            line += '"' + encodeText(std::get<QString>(field)) + '"';
     }
-    line += QStringLiteral("\r\n");
-    const QByteArray bytes = (*f.encode)(line);
-    if (f.out->write(bytes) != bytes.size())
-        failOn(f, QStringLiteral("ファイルに書き込めません。"));
+    line += "\r\n";
+    const int err = runStep(WriteStep::Write, [&] {
+        return f.out->write(line) == line.size() ? 0 : (errno ? errno : kNoErrno);
+    });
+    if (err) failOn(f, kCannotWrite + reason(err, f.out->errorString()));
 }
 
 QString readField(int16_t n) {
@@ -139,16 +268,19 @@ QString readField(int16_t n) {
     while (p < t.size() && t[p] == u' ') ++p;
     QString value;
     if (p < t.size() && t[p] == u'"') {
-        const qsizetype close = t.indexOf(u'"', p + 1);
-        const qsizetype end = close < 0 ? t.size() : close;
-        value = t.mid(p + 1, end - p - 1);
-        p = close < 0 ? t.size() : close + 1;
+        qsizetype close = p + 1;
+        while (close < t.size() && t[close] != u'"' && !atLineEnd(t, close)) ++close;
+        if (close >= t.size() || t[close] != u'"')
+            failOn(f, QStringLiteral("%1 行目の文字列を閉じる「\"」がありません。").arg(lineAt(f, p)));
+        value = t.mid(p + 1, close - p - 1);
+        p = close + 1;
         // Whatever stands between the closing quote and the separator is dropped.
         while (p < t.size() && t[p] != u',' && !atLineEnd(t, p)) ++p;
     } else {
         const qsizetype start = p;
         while (p < t.size() && t[p] != u',' && !atLineEnd(t, p)) ++p;
-        value = t.mid(start, p - start).trimmed();
+        // A double quote here would end the field when it is written back.
+        value = t.mid(start, p - start).trimmed().replace(u'"', u'＂');
     }
     if (p < t.size() && t[p] == u',')
         ++p;
@@ -181,7 +313,16 @@ void close(int16_t n) {
     if (it == files().end()) return;
     OpenFile f = std::move(it->second);
     files().erase(it);
-    if (f.out && !f.out->commit()) failOn(f, QStringLiteral("ファイルに書き込めません。"));
+    if (!f.out) return;
+    // The buffered lines reach the disk before the rename, so a full disk
+    // shows here and not as an empty file in the old one's place.
+    int err = runStep(WriteStep::Flush, [&] {
+        if (!f.out->flush()) return errno ? errno : kNoErrno;
+        return ::fsync(f.out->handle()) == 0 ? 0 : errno;
+    });
+    if (err) failOn(f, kCannotWrite + reason(err, f.out->errorString()));
+    err = runStep(WriteStep::Commit, [&] { return f.out->commit() ? 0 : (errno ? errno : kNoErrno); });
+    if (err) failOn(f, kCannotWrite + reason(err, f.out->errorString()));
 }
 
 }  // namespace platform
