@@ -123,6 +123,10 @@ int16_t numberOrFail(OpenFile& f, int line, const QString& text) {
     return value;
 }
 
+QString unclosedOn(int line) {
+    return QStringLiteral("%1 行目の文字列を閉じる「\"」がありません。").arg(line);
+}
+
 bool decodesTo(const QByteArray& bytes, const QString& text) {
     QStringDecoder decode(kCodePage);
     const QString back = decode(bytes);
@@ -152,6 +156,30 @@ QString representable(const QString& text) {
     QString out;
     byCodePoint(text, [&](const QString& one) { out += survives(one, bytes) ? one : QString(QChar(kReplacement)); });
     return out;
+}
+
+bool isLeadByte(uchar c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool isTrailByte(uchar c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); }
+
+// Bytes the code page cannot decode read as the replacement, as they will be
+// written: the decoder's own stand-ins (U+001A, U+FFFD) would go out as other
+// bytes, and U+001A is also what a real 0x7F decodes to.
+QString decodeText(const QByteArray& bytes) {
+    QStringDecoder whole(kCodePage, QStringConverter::Flag::Stateless);
+    const QString text = whole(bytes);
+    if (!whole.hasError()) return representable(text);
+    // One character at a time: a lead byte takes the next byte only when that
+    // can end a pair, so a quote, a comma or a line end is never swallowed.
+    QString out;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const qsizetype length =
+            isLeadByte(uchar(bytes[i])) && i + 1 < bytes.size() && isTrailByte(uchar(bytes[i + 1])) ? 2 : 1;
+        QStringDecoder one(kCodePage, QStringConverter::Flag::Stateless);
+        const QString decoded = one(bytes.mid(i, length));
+        out += one.hasError() ? QString(QChar(kReplacement)) : decoded;
+        i += length;
+    }
+    return representable(out);
 }
 
 QByteArray encodeText(QString text) {
@@ -216,10 +244,7 @@ void openForInput(int16_t n, const QString& path) {
     errno = 0;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) failOn(f, kCannotRead + reason(errno, file.errorString()));
-    QStringDecoder decode(kCodePage);
-    // Bytes the code page cannot decode come out as U+FFFD, which it cannot
-    // write back: they read as the replacement, as they will be written.
-    f.text = representable(decode(bytes));
+    f.text = decodeText(bytes);
     files()[n] = std::move(f);
 }
 
@@ -271,11 +296,13 @@ QString readField(int16_t n) {
         qsizetype close = p + 1;
         while (close < t.size() && t[close] != u'"' && !atLineEnd(t, close)) ++close;
         if (close >= t.size() || t[close] != u'"')
-            failOn(f, QStringLiteral("%1 行目の文字列を閉じる「\"」がありません。").arg(lineAt(f, p)));
+            failOn(f, unclosedOn(lineAt(f, p)));
         value = t.mid(p + 1, close - p - 1);
         p = close + 1;
-        // Whatever stands between the closing quote and the separator is dropped.
-        while (p < t.size() && t[p] != u',' && !atLineEnd(t, p)) ++p;
+        // Whatever stands between the closing quote and the separator is
+        // dropped; a quote there opens a text that never closes.
+        for (; p < t.size() && t[p] != u',' && !atLineEnd(t, p); ++p)
+            if (t[p] == u'"') failOn(f, unclosedOn(lineAt(f, p)));
     } else {
         const qsizetype start = p;
         while (p < t.size() && t[p] != u',' && !atLineEnd(t, p)) ++p;

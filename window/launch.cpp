@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QWindow>
 
+#include "platform/datalock.h"
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
 #include "window/form1.h"
@@ -49,6 +50,7 @@ int play(int argc, char** argv, const std::function<void(Form1&)>& then) {
     platform::FontConfigPreload fonts;
     QApplication app(argc, argv);
     prepareToolkit();
+    platform::holdDataFolder();
     Form1 form;
     openWindow(form);
     if (then) then(form);
