@@ -300,9 +300,12 @@ QString readField(int16_t n) {
         value = t.mid(p + 1, close - p - 1);
         p = close + 1;
         // Whatever stands between the closing quote and the separator is
-        // dropped; a quote there opens a text that never closes.
+        // dropped; an odd quote there opens a text that never closes.
+        const qsizetype rest = p;
+        bool open = false;
         for (; p < t.size() && t[p] != u',' && !atLineEnd(t, p); ++p)
-            if (t[p] == u'"') failOn(f, unclosedOn(lineAt(f, p)));
+            if (t[p] == u'"') open = !open;
+        if (open) failOn(f, unclosedOn(lineAt(f, rest)));
     } else {
         const qsizetype start = p;
         while (p < t.size() && t[p] != u',' && !atLineEnd(t, p)) ++p;

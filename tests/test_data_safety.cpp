@@ -107,6 +107,7 @@ TEST_F(DataFailures, AMalformedFieldIsReportedOnItsOwnLine) {
         {"unclosed name", two + "\"c,3,\"d\"\r\n" + scoreLine("e", 4, "d"), QStringLiteral("3 行目の文字列を閉じる")},
         {"unclosed date", two + "\"c\",3,\"d\r\n" + scoreLine("e", 4, "d"), QStringLiteral("3 行目の文字列を閉じる")},
         {"unclosed at the end", two + "\"c\",3,\"d", QStringLiteral("3 行目の文字列を閉じる")},
+        {"odd quote after a text", two + "\"c\"x\",3,\"d\"\r\n", QStringLiteral("3 行目の文字列を閉じる")},
         {"bad score", two + "\"c\",x3,\"d\"\r\n", QStringLiteral("3 行目の「x3」")},
     };
     for (const Case& c : cases) {
@@ -150,9 +151,11 @@ TEST_F(DataFailures, UndecodableNameBytesShowAndWriteBackAsTheReplacement) {
 TEST_F(DataFailures, AHalfWidthQuoteOutsideQuotesReadsAsItWillBeWritten) {
     QByteArray file = tenRows();
     file.replace("\"n4\"", "ab\"c");
+    file.replace("\"n5\"", "\"e\"\"f\"");  // a doubled quote: what follows the text is dropped, as ever
     writeFile(kScoreFile, file);
     form->scoreFileRead();
     EXPECT_EQ(form->Label3[4]->caption(), QStringLiteral("ab＂c"));
+    EXPECT_EQ(form->Label3[5]->caption(), QStringLiteral("e"));
     form->scoreFileWrite();
     form->scoreFileRead();
     EXPECT_EQ(form->Label3[4]->caption(), QStringLiteral("ab＂c"));
@@ -215,6 +218,11 @@ TEST_F(DataFailures, WritesThatCannotStartSayWhy) {
         << denied.toStdString();
     EXPECT_EQ(readFile(kSaveFile), QByteArray("old\r\n"));
     EXPECT_EQ(entries(path("deta")), (QStringList{"kari.kir", "kiroku.kir"}));
+    // A new file in a folder that may not be written to.
+    const QString newFile = fatalAsUnprivileged(path("."), [&] { form->boardFileWrite(kProgressFile, one, 1); });
+    EXPECT_TRUE(newFile.startsWith(kProgressFile + QStringLiteral(": ファイルに書き込めません。アクセスが拒否されました（")))
+        << newFile.toStdString();
+    EXPECT_TRUE(entries(path("mondai")).isEmpty());
 }
 
 // A real full file system and a real read-only one: a small tmpfs on deta/.
