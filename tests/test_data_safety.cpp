@@ -47,7 +47,9 @@ QStringList entries(const QString& folder) {
 }
 
 // Root reads and writes whatever it likes, so where the tests run as root the
-// step runs in a child process as nobody. Returns the step's fatal message.
+// step runs in a child process as nobody. Returns the step's fatal message,
+// kUnreachable when nobody cannot reach the working folder at all.
+const QString kUnreachable = QStringLiteral("(nobody cannot reach the working folder)");
 QString fatalAsUnprivileged(const QString& workFolder, const std::function<void()>& step) {
     if (geteuid() != 0) return fatalOf(step);
     // nobody must be able to reach the working folder.
@@ -58,8 +60,10 @@ QString fatalAsUnprivileged(const QString& workFolder, const std::function<void(
     if (child == 0) {
         ::close(out[0]);
         if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(2);
-        const QByteArray message = fatalOf(step).toUtf8();
-        const bool sent = ::write(out[1], message.constData(), size_t(message.size())) == message.size();
+        const QByteArray unreachable = ::access(".", R_OK | X_OK) == 0 ? QByteArray() : kUnreachable.toUtf8();
+        if (!unreachable.isEmpty() && ::write(out[1], unreachable.constData(), size_t(unreachable.size())) >= 0) _exit(0);
+        const QByteArray failed = fatalOf(step).toUtf8();
+        const bool sent = ::write(out[1], failed.constData(), size_t(failed.size())) == failed.size();
         _exit(sent ? 0 : 3);
     }
     ::close(out[1]);
@@ -91,6 +95,7 @@ TEST_F(DataFailures, EachReadFailureIsNamedAsWhatItIs) {
     const QString aFolder = fatalOf([&] { form->boardFileRead("mondai/1.kir", form->board.data(), 137); });
     ASSERT_EQ(::chmod(QFile::encodeName(path(kScoreFile)).constData(), 0), 0);
     const QString denied = fatalAsUnprivileged(path("."), [&] { form->scoreFileRead(); });
+    if (denied == kUnreachable) GTEST_SKIP() << "the temporary folder is out of nobody's reach";
 
     EXPECT_EQ(noFolder, QStringLiteral("gone/1.kir: パスが見つかりません。"));
     EXPECT_EQ(noFile, QStringLiteral("mondai/2.kir: ファイルが見つかりません。"));
@@ -214,6 +219,7 @@ TEST_F(DataFailures, WritesThatCannotStartSayWhy) {
 
     writeFile(kSaveFile, "old\r\n");
     const QString denied = fatalAsUnprivileged(path("."), [&] { form->boardFileWrite(kSaveFile, one, 1); });
+    if (denied == kUnreachable) GTEST_SKIP() << "the temporary folder is out of nobody's reach";
     EXPECT_TRUE(denied.startsWith(kSaveFile + QStringLiteral(": ファイルに書き込めません。アクセスが拒否されました（")))
         << denied.toStdString();
     EXPECT_EQ(readFile(kSaveFile), QByteArray("old\r\n"));
