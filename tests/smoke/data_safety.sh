@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # The real game against what a player's machine does to its records, checked
-# from outside: a full disk, a score file it may not read, a folder in its
-# place, an unclosed quote, and a second copy on the same folder.
+# from outside: a score file it may not read, a folder in its place, an
+# unclosed quote, a full disk under the first deal, and a second copy on the
+# same folder. Start-up failures run offscreen; the deal needs a click on the
+# title, so those runs are on a real X server.
 # Usage: data_safety.sh GAME SOURCE_DIR
 set -euo pipefail
 game="$1"; source="$2"
+. "$(dirname "$0")/xvfb.sh"
 export QT_QPA_PLATFORM=offscreen KIRITANI_UNATTENDED=1 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
 root="$(mktemp -d)"; chmod 755 "$root"
 pids=(); mounted=""
 cleanup() {
   for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
   [ -n "$mounted" ] && umount -l "$mounted" 2>/dev/null || true
+  [ -n "${work:-}" ] && stop_xvfb
   rm -rf "$root"
 }
 trap cleanup EXIT
@@ -25,7 +29,7 @@ folder() {
   echo "$dir"
 }
 
-# Runs the game in a folder until it ends by itself; sets status and err.
+# Runs the game offscreen in a folder until it ends by itself; sets status and err.
 run_game() {
   local dir="$1"; shift
   set +e
@@ -42,6 +46,8 @@ expect_fatal() {  # what, expected text
 }
 
 listing() { (cd "$1" && find . -print0 | sort -z | xargs -0 ls -ld --time-style=+ | awk '{$2=""; print}'); }
+files() { (cd "$1" && find deta mondai -type f -exec md5sum {} + | sort); }
+normal_game=(375 280)  # the title's first item
 
 # Unreadable score file: as nobody when this runs as root, who may read anything.
 dir=$(folder unreadable); chmod 000 "$dir/deta/score.kir"
@@ -60,43 +66,53 @@ dir=$(folder missing); rm "$dir/deta/score.kir"
 run_game "$dir"
 expect_fatal "missing score file" "deta/score.kir: ファイルが見つかりません。"
 
-# A start-up on a full disk: the deal file is not written and says why.
+# On a real X server: the title's first item deals and writes the deal file.
+start_xvfb "$source"
+
+# The first deal on a full disk: the deal file is not written and says why.
 if [ "$(id -u)" -ne 0 ]; then
   echo "skipped: full disk (mounting a tmpfs needs root)"
-elif dir=$(folder full) && mount -t tmpfs -o size=64k tmpfs "$dir/deta" 2>/dev/null; then
-  mounted="$dir/deta"
-  cp "$source/deta/"* "$dir/deta/"
-  for i in $(seq 0 135); do printf '%d\r\n' $((i % 34)); done >"$dir/deta/kari.kir"
-  cp "$dir/deta/kari.kir" "$root/kari.old"
-  dd if=/dev/zero of="$dir/deta/filler" bs=4k 2>/dev/null || true
-  dd if=/dev/zero of="$dir/deta/filler2" bs=1 2>/dev/null || true
-  before=$(listing "$dir/deta")
-  run_game "$dir"
-  expect_fatal "full disk at start-up" "deta/kari.kir: ファイルに書き込めません。ディスクの空きがありません"
-  cmp -s "$dir/deta/kari.kir" "$root/kari.old" || fail "the old deal file changed"
-  [ "$(listing "$dir/deta")" = "$before" ] || fail "the full disk's folder changed: $(listing "$dir/deta")"
+elif mount -t tmpfs -o size=64k tmpfs "$work/deta" 2>/dev/null; then
+  mounted="$work/deta"
+  cp "$source/deta/"* "$work/deta/"
+  for i in $(seq 0 135); do printf '%d\r\n' $((i % 34)); done >"$work/deta/kari.kir"
+  cp "$work/deta/kari.kir" "$root/kari.old"
+  dd if=/dev/zero of="$work/deta/filler" bs=4k 2>/dev/null || true
+  dd if=/dev/zero of="$work/deta/filler2" bs=1 2>/dev/null || true
+  before=$(listing "$work/deta")
+  start_game sh -c 'exec "$0" 2>"$1"' "$game" "$root/err"
+  click "${normal_game[@]}" 1
+  for _ in $(seq 100); do kill -0 "$gamepid" 2>/dev/null || break; sleep 0.1; done
+  set +e; wait "$gamepid"; status=$?; set -e; gamepid=""
+  err=$(cat "$root/err")
+  expect_fatal "full disk at the first deal" "deta/kari.kir: ファイルに書き込めません。ディスクの空きがありません"
+  cmp -s "$work/deta/kari.kir" "$root/kari.old" || fail "the old deal file changed"
+  [ "$(listing "$work/deta")" = "$before" ] || fail "the full disk's folder changed: $(listing "$work/deta")"
   umount -l "$mounted"; mounted=""
+  cp "$source/deta/"* "$work/deta/"
 else
   echo "skipped: full disk (cannot mount a tmpfs here)"
 fi
 
 # A second copy on the same folder is refused; the first goes on unharmed.
-dir=$(folder twice)
-(cd "$dir" && exec "$game" >/dev/null 2>&1) & first=$!; pids+=("$first")
-for _ in $(seq 200); do [ -s "$dir/deta/kari.kir" ] && break; sleep 0.1; done
-[ -s "$dir/deta/kari.kir" ] || fail "the first copy wrote no deal file"
-sleep 0.5
-before=$(cd "$dir" && find deta mondai -type f -exec md5sum {} + | sort)
-run_game "$dir"
+start_game "$game"
+first="$gamepid"
+click "${normal_game[@]}" 1
+wait_for "$work/deta/kari.kir"
+sleep 0.3
+before=$(files "$work")
+run_game "$work"
 expect_fatal "second copy" "このフォルダーでは霧谷がすでに動いています"
 kill -0 "$first" 2>/dev/null || fail "the first copy is gone"
-[ "$(cd "$dir" && find deta mondai -type f -exec md5sum {} + | sort)" = "$before" ] || fail "the second copy changed a file"
+[ "$(files "$work")" = "$before" ] || fail "the second copy changed a file"
 
-# The first copy crashes: its lock does not block the next start.
-kill -9 "$first"; wait "$first" 2>/dev/null || true
-[ -e "$dir/.kiritani.lock" ] || fail "no lock file left by the crashed copy"
-rm "$dir/deta/kari.kir"
-(cd "$dir" && exec "$game" >/dev/null 2>&1) & next=$!; pids+=("$next")
-for _ in $(seq 200); do [ -s "$dir/deta/kari.kir" ] && break; sleep 0.1; done
-[ -s "$dir/deta/kari.kir" ] && kill -0 "$next" 2>/dev/null || fail "the start after a crash did not come up"
+# The first copy crashes: its lock does not block the next start, which then
+# holds the folder in its turn.
+kill -9 "$first"; wait "$first" 2>/dev/null || true; gamepid=""
+[ -e "$work/.kiritani.lock" ] || fail "no lock file left by the crashed copy"
+(cd "$work" && exec "$game" >/dev/null 2>&1) & next=$!; pids+=("$next")
+sleep 2
+kill -0 "$next" 2>/dev/null || fail "the start after a crash did not come up"
+run_game "$work"
+expect_fatal "a copy beside the one that took over" "このフォルダーでは霧谷がすでに動いています"
 echo "ok: a crashed copy's lock is taken over"
