@@ -78,6 +78,73 @@ using kiri::bamboo;
 using kiri::chars;
 using kiri::circles;
 
+void GameState::moveAttempt() {
+    const int16_t k1 = selkind;
+    const int16_t f = firstcell;
+    const int16_t h = hovercell;
+    const int16_t k2 = board[h];
+    const kiri::RuleChoice choice = kiri::chooseRule(k1, k2, kiri::adjacent(h, f));
+    switch (choice.rule) {
+    case kiri::Rule::None:
+        return;
+    case kiri::Rule::SameSuit:
+        secondkind = k2;
+        hantei();
+        if (samecount >= 4) return;
+        resultkind = k2;
+        secondcell = h;
+        hoseiiti();
+        resultkind = resultkind + suitshift;
+        hoseini();
+        haikae();
+        board[kiri::kRemovalCount] += 1;
+        break;
+    case kiri::Rule::Wind:
+        secondcell = h;
+        board[f] = kiri::kEmpty;
+        board[secondcell] = kiri::kEmpty;
+        haikaeni();
+        board[kiri::kRemovalCount] += 2;
+        break;
+    case kiri::Rule::CrossSuit:
+        sumkind = choice.crossResult;
+        countResultKind();
+        if (samecount >= 4) return;
+        resultkind = choice.crossResult;
+        secondcell = h;
+        haikae();
+        board[kiri::kRemovalCount] += 1;
+        break;
+    case kiri::Rule::DragonOntoSecond:
+        secondcell = h;
+        resultkind = k1;
+        haikae();
+        board[kiri::kRemovalCount] += 1;
+        break;
+    case kiri::Rule::DragonOntoFirst:
+        resultkind = k2;
+        secondcell = h;
+        haikaesan();
+        board[kiri::kRemovalCount] += 1;
+        break;
+    }
+    owari();
+}
+
+void GameState::haikae() {
+    board[hovercell] = resultkind;
+    selkind = kiri::kNothingSelected;
+    board[firstcell] = kiri::kEmpty;
+}
+
+void GameState::haikaesan() {
+    board[firstcell] = resultkind;
+    selkind = kiri::kNothingSelected;
+    board[secondcell] = kiri::kEmpty;
+}
+
+void GameState::haikaeni() { selkind = kiri::kNothingSelected; }
+
 void GameState::hantei() {
     if (chars(selkind) && chars(secondkind))
         sumkind = selkind + secondkind;

@@ -41,8 +41,21 @@ struct GameState {
     std::array<QString, 10> scoredates;
     std::array<int16_t, 137> savecheck{};  // the empty save file, as it goes out
 
-    // Merge arithmetic of the move rules (core/rules.cpp); no drawing, so a
-    // solver can run it on a bare state.
+    virtual ~GameState() = default;
+
+    // The move attempt (core/rules.cpp): the first of the twelve tests that
+    // holds for the selection and the clicked cell decides; a move that is
+    // made goes through one of the three procedures below, then the removal
+    // count grows and owari judges. No drawing, so a solver runs it on a bare
+    // state.
+    void moveAttempt();
+    // The board writes of a made move; the window draws the two cells too.
+    virtual void haikae();     // "swap": the result onto the clicked cell, the first cell emptied
+    virtual void haikaesan();  // "swap three": the result onto the first cell, the clicked one emptied
+    virtual void haikaeni();   // "swap two": ends the selection; the caller emptied both cells
+    virtual void owari() {}    // "end": the judge after every made move; none on a bare state
+
+    // Merge arithmetic of the move rules.
     void hantei();    // "judge": the same-suit sum into sumkind, then its four-copies count
     void hoseiiti();  // "correction one": strips the suit off the selected and result kinds
     void hoseini();   // "correction two": folds the sum back into a kind of the selected suit

@@ -8,7 +8,9 @@ void Form1::boardFileWrite(const QString& path, const int16_t* values, int count
     fileno = QString::number(platform::freeFile());
     const int16_t n = fileno.toShort();
     platform::openForOutput(n, path);
-    for (idx = 0; idx < count; ++idx) platform::writeLine(n, {int(values[idx])});
+    // Its own counter: the judge writes the progress file in the middle of its
+    // steps, and idx belongs to whoever called.
+    for (int i = 0; i < count; ++i) platform::writeLine(n, {int(values[i])});
     platform::close(n);
 }
 

@@ -61,11 +61,11 @@ public:
     void selectTile();
     void cancelSelection();
 
-    // Move application (moves.cpp); the rules themselves are in core/rules.
-    void moveAttempt();
-    void haikae();     // "swap": the result onto the clicked cell, the first cell emptied
-    void haikaesan();  // "swap three": the result onto the first cell, the clicked one emptied
-    void haikaeni();   // "swap two": both cells emptied (a wind removal)
+    // Move application (moves.cpp): the board writes of core/rules, then the
+    // two cells drawn. The move attempt itself is GameState's.
+    void haikae() override;
+    void haikaesan() override;
+    void haikaeni() override;
 
     // Score file and high-score panel (score_panel.cpp).
     void scoreFileRead();
@@ -75,7 +75,7 @@ public:
     void giveup();  // offers the tiles left to the table; runs at every normal game end
 
     // End-of-move judge (judge.cpp).
-    void owari();  // "end": after every move, judges whether the game or puzzle is over
+    void owari() override;  // "end": after every move, judges whether the game or puzzle is over
 
     // Restart and load (restart_and_load.cpp).
     void yarinaosi();  // "do again": the last deal from the deal file, from its first move
