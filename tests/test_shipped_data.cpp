@@ -44,3 +44,40 @@ TEST(ShippedData, EmptySaveFileAndFirstPuzzle) {
     ASSERT_TRUE(progress.open(QIODevice::ReadOnly));
     EXPECT_EQ(progress.readAll(), QByteArray("1\r\n"));
 }
+
+TEST(ShippedData, TwentyPuzzleBoardsOfGrowingSize) {
+    int previousTiles = 0;
+    for (int n = 1; n <= 20; ++n) {
+        SCOPED_TRACE(n);
+        QFile file(shipped(QStringLiteral("mondai/%1.kir").arg(n).toLatin1().constData()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().split('\n');
+        ASSERT_EQ(lines.takeLast(), QByteArray()) << "the last line ends with CR LF too";
+        ASSERT_EQ(lines.size(), 137);
+        const QRegularExpression plain(QStringLiteral("^(0|[1-9][0-9]*)\r$"));
+        int copies[34] = {}, empty = 0, winds = 0;
+        for (int i = 0; i < 137; ++i) {
+            ASSERT_TRUE(plain.match(QString::fromLatin1(lines[i])).hasMatch()) << "line " << i + 1;
+            const int v = lines[i].trimmed().toInt();
+            if (i == 136) {
+                EXPECT_EQ(v, empty) << "the removal count is the empty cells";
+            } else if (v == 100) {
+                ++empty;
+            } else {
+                ASSERT_LT(v, 34) << "line " << i + 1;
+                EXPECT_LE(++copies[v], 4) << "kind " << v;
+                winds += v >= 27 && v <= 30;
+            }
+        }
+        const int tiles = 136 - empty;
+        EXPECT_GT(tiles, previousTiles);
+        EXPECT_GT(winds, 0) << "only a wind removal takes the last two tiles";
+        previousTiles = tiles;
+        if (n == 1) {
+            EXPECT_LE(tiles, 12);
+        }
+        if (n == 20) {
+            EXPECT_GE(tiles, 40);
+        }
+    }
+}

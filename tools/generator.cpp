@@ -1,0 +1,245 @@
+// Makes candidate puzzles backwards from an empty board: each step undoes a
+// move (a wind removal, a merge or a dragon move) and is checked forwards by
+// the game's own move attempt, so every board it prints can be cleared. The
+// solver's figures then pick the ones worth playing.
+//   kiritani_generator --tiles N --cells 0-5,17-22 [--seed S] [--tries T]
+//                      [--keep K] [--winds W] [--dragons D] [--out DIR]
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+
+#include "core/rules.h"
+#include "tools/search.h"
+
+using kiri::Board;
+using kiri::kEmpty;
+
+namespace {
+
+struct Options {
+    int tiles = 8;
+    std::vector<int16_t> cells;
+    unsigned seed = 1;
+    int tries = 200;
+    int keep = 3;
+    int winds = 1;    // wind removals to start from (the last moves)
+    int dragons = 0;  // dragon moves to undo on the way
+    uint64_t cap = 400'000;  // positions counted before a candidate's count is a bound
+    QString out;
+};
+
+int copies(const Board& b, int16_t kind) { return int(std::count(b.begin(), b.begin() + 136, kind)); }
+
+bool forwardGives(const Board& before, int16_t f, int16_t h, const Board& after) {
+    static GameState s;
+    s.board = before;
+    s.selkind = before[f];
+    s.firstcell = f;
+    s.samecount = 0;
+    s.hovercell = h;
+    s.moveAttempt();
+    return s.board == after;
+}
+
+bool kindsFit(const Board& b) {
+    for (int16_t k = 0; k < kiri::kKinds; ++k)
+        if (copies(b, k) > 4) return false;
+    return true;
+}
+
+struct Maker {
+    const Options& o;
+    std::mt19937 rng;
+    std::vector<bool> allowed = std::vector<bool>(136, false);
+
+    explicit Maker(const Options& opt, unsigned seed) : o(opt), rng(seed) {
+        for (int16_t c : o.cells) allowed[c] = true;
+    }
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+
+    std::vector<int16_t> emptyNeighbours(const Board& b, int16_t c) {
+        std::vector<int16_t> out;
+        for (int16_t h : {int16_t(c - 17), int16_t(c - 1), int16_t(c + 1), int16_t(c + 17)})
+            if (h >= 0 && h < 136 && allowed[h] && b[h] == kEmpty) out.push_back(h);
+        return out;
+    }
+    std::vector<int16_t> occupied(const Board& b) {
+        std::vector<int16_t> out;
+        for (int16_t c = 0; c < 136; ++c)
+            if (b[c] != kEmpty) out.push_back(c);
+        return out;
+    }
+
+    // A wind and any tile on two touching empty cells.
+    bool unWind(Board& b) {
+        std::vector<int16_t> free;
+        for (int16_t c : o.cells)
+            if (b[c] == kEmpty && !emptyNeighbours(b, c).empty()) free.push_back(c);
+        if (free.empty()) return false;
+        const int16_t c = free[pick(int(free.size()))];
+        const auto n = emptyNeighbours(b, c);
+        const int16_t d = n[pick(int(n.size()))];
+        Board p = b;
+        p[c] = int16_t(27 + pick(4));
+        p[d] = int16_t(pick(5) == 0 ? 27 + pick(7) : pick(27));
+        p[136] = int16_t(b[136] - 2);
+        if (!kindsFit(p) || !(forwardGives(p, c, d, b) || forwardGives(p, d, c, b))) return false;
+        b = p;
+        return true;
+    }
+
+    // A suit tile or white dragon split into the two tiles that merge to it.
+    bool unMerge(Board& b) {
+        std::vector<std::pair<int16_t, int16_t>> spots;  // (result cell, empty neighbour)
+        for (int16_t h : occupied(b))
+            if (b[h] <= 26 || b[h] == 31)
+                for (int16_t f : emptyNeighbours(b, h)) spots.push_back({h, f});
+        if (spots.empty()) return false;
+        const auto [h, f] = spots[pick(int(spots.size()))];
+        std::vector<Board> ways;
+        std::vector<int> weight;
+        for (int16_t a = 0; a <= 26; ++a)
+            for (int16_t k = 0; k <= 26; ++k) {
+                Board p = b;
+                p[f] = a;
+                p[h] = k;
+                p[136] = int16_t(b[136] - 1);
+                if (!kindsFit(p) || !forwardGives(p, f, h, b)) continue;
+                ways.push_back(p);
+                // Crowded kinds make the four-copies limit bite.
+                weight.push_back(1 + copies(b, a) + copies(b, k) + 2 * copies(b, b[h]));
+            }
+        if (ways.empty()) return false;
+        std::discrete_distribution<int> d(weight.begin(), weight.end());
+        b = ways[d(rng)];
+        return true;
+    }
+
+    // A tile moved away, a dragon left in its place.
+    bool unDragon(Board& b) {
+        const auto used = occupied(b);
+        std::vector<int16_t> free;
+        for (int16_t c : o.cells)
+            if (b[c] == kEmpty) free.push_back(c);
+        if (used.empty() || free.empty()) return false;
+        const int16_t c = used[pick(int(used.size()))];
+        const int16_t e = free[pick(int(free.size()))];
+        Board p = b;
+        p[e] = b[c];
+        p[c] = int16_t(31 + pick(3));
+        p[136] = int16_t(b[136] - 1);
+        if (!kindsFit(p) || !(forwardGives(p, e, c, b) || forwardGives(p, c, e, b))) return false;
+        b = p;
+        return true;
+    }
+
+    bool make(Board& b) {
+        b.fill(kEmpty);
+        b[136] = 136;
+        int winds = 0, dragons = 0;
+        for (int guard = 0; guard < 2000 && puzzles::tiles(b) < o.tiles; ++guard) {
+            if (winds < o.winds) {
+                winds += unWind(b);
+                continue;
+            }
+            const int left = o.tiles - puzzles::tiles(b);
+            if (dragons < o.dragons && pick(left) < o.dragons - dragons + 1) {
+                dragons += unDragon(b);
+                continue;
+            }
+            unMerge(b);
+        }
+        return puzzles::tiles(b) == o.tiles && winds == o.winds && dragons == o.dragons;
+    }
+};
+
+const char* kNames[34] = {"m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8", "m9", "p1", "p2", "p3",
+                          "p4", "p5", "p6", "p7", "p8", "p9", "s1", "s2", "s3", "s4", "s5", "s6",
+                          "s7", "s8", "s9", "E ", "S ", "W ", "N ", "Wh", "Gr", "Rd"};
+
+void show(const Board& b) {
+    for (int r = 0; r < 8; ++r) {
+        std::string line;
+        for (int c = 0; c < 17; ++c) {
+            const int16_t k = b[17 * r + c];
+            line += k == kEmpty ? " ." : kNames[k];
+            line += ' ';
+        }
+        std::printf("   %s\n", line.c_str());
+    }
+}
+
+bool parseCells(const char* text, std::vector<int16_t>& cells) {
+    for (const QString& part : QString::fromLatin1(text).split(',')) {
+        const QStringList ends = part.split('-');
+        bool ok1 = false, ok2 = false;
+        const int a = ends[0].toInt(&ok1), z = ends.size() > 1 ? ends[1].toInt(&ok2) : (ok2 = true, a);
+        if (!ok1 || !ok2 || a < 0 || z > 135 || a > z) return false;
+        for (int c = a; c <= z; ++c) cells.push_back(int16_t(c));
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const char* v = argv[i + 1];
+        if (!std::strcmp(argv[i], "--tiles")) o.tiles = std::atoi(v);
+        else if (!std::strcmp(argv[i], "--cells")) {
+            if (!parseCells(v, o.cells)) return std::fprintf(stderr, "bad --cells\n"), 2;
+        } else if (!std::strcmp(argv[i], "--seed")) o.seed = unsigned(std::atoi(v));
+        else if (!std::strcmp(argv[i], "--tries")) o.tries = std::atoi(v);
+        else if (!std::strcmp(argv[i], "--keep")) o.keep = std::atoi(v);
+        else if (!std::strcmp(argv[i], "--winds")) o.winds = std::atoi(v);
+        else if (!std::strcmp(argv[i], "--dragons")) o.dragons = std::atoi(v);
+        else if (!std::strcmp(argv[i], "--cap")) o.cap = std::strtoull(v, nullptr, 10);
+        else if (!std::strcmp(argv[i], "--out")) o.out = QString::fromLocal8Bit(v);
+        else return std::fprintf(stderr, "unknown option %s\n", argv[i]), 2;
+    }
+    if (o.cells.empty()) return std::fprintf(stderr, "--cells is needed\n"), 2;
+
+    struct Candidate {
+        Board board;
+        double solutions;
+        double losing;
+        double score;
+        bool capped;
+    };
+    std::vector<Candidate> found;
+    for (int t = 0; t < o.tries; ++t) {
+        Maker m(o, o.seed * 7919u + unsigned(t));
+        Board b;
+        if (!m.make(b)) continue;
+        puzzles::Search s(o.cap);
+        const puzzles::Count n = s.solutions(b);
+        if (n == 0) continue;
+        int losing = 0, first = 0;
+        for (const auto& [mv, next] : puzzles::successors(b)) {
+            ++first;
+            losing += s.solutions(next) == 0;
+        }
+        const double share = first ? double(losing) / first : 0;
+        // Few ways through, many ways to go wrong at once.
+        found.push_back({b, double(n), share, share * 10 - std::log10(double(n)), s.capped()});
+    }
+    std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.score > b.score; });
+    for (int i = 0; i < int(found.size()) && i < o.keep; ++i) {
+        const Candidate& c = found[i];
+        std::printf("candidate %d: %d tiles, %s%.0f solutions, %.0f%% losing first moves\n", i,
+                    puzzles::tiles(c.board), c.capped ? "at least " : "", c.solutions, 100 * c.losing);
+        show(c.board);
+        if (!o.out.isEmpty()) {
+            QFile f(QDir(o.out).filePath(QStringLiteral("cand%1.kir").arg(i)));
+            if (f.open(QIODevice::WriteOnly)) f.write(puzzles::boardText(c.board));
+        }
+    }
+    return found.empty() ? 1 : 0;
+}

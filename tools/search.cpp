@@ -1,0 +1,357 @@
+#include "tools/search.h"
+
+#include <QList>
+#include <algorithm>
+#include <array>
+
+#include "core/rules.h"
+
+using kiri::Board;
+using kiri::kCells;
+using kiri::kEmpty;
+
+namespace puzzles {
+namespace {
+
+bool isWind(int16_t k) { return k >= 27 && k <= 30; }
+bool isDragon(int16_t k) { return k >= 31 && k <= 33; }
+
+// The cells in use as a bit mask, then their kinds, one byte each.
+std::string key(const Board& b) {
+    std::string k(17, '\0');
+    for (int c = 0; c < kCells; ++c)
+        if (b[c] != kEmpty) {
+            k[c / 8] = char(k[c / 8] | (1 << (c % 8)));
+            k.push_back(char(b[c]));
+        }
+    return k;
+}
+
+Count add(Count a, Count b) { return a > kCountMax - b ? kCountMax : a + b; }
+
+// A bare state: no window, so the procedures write the board and owari does nothing.
+GameState& bare() {
+    static GameState state;
+    return state;
+}
+
+}  // namespace
+
+std::string toString(Count n) {
+    if (n == 0) return "0";
+    std::string s;
+    for (; n; n /= 10) s.push_back(char('0' + int(n % 10)));
+    std::reverse(s.begin(), s.end());
+    return s;
+}
+
+bool parseBoard(const QByteArray& text, Board& board, QString& error) {
+    QList<QByteArray> lines = text.split('\n');
+    if (!text.endsWith('\n')) {
+        error = QStringLiteral("line %1: the last line does not end with CR LF").arg(lines.size());
+        return false;
+    }
+    lines.removeLast();
+    if (lines.size() < 136) {
+        error = QStringLiteral("line %1: the file ends after %2 lines; a board has 136 or 137")
+                    .arg(lines.size() + 1)
+                    .arg(lines.size());
+        return false;
+    }
+    if (lines.size() > 137) {
+        error = QStringLiteral("line 138: a board file has at most 137 lines");
+        return false;
+    }
+    std::array<int, kiri::kKinds> copies{};
+    int empty = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QByteArray& line = lines[i];
+        const int n = i + 1;
+        if (!line.endsWith('\r')) {
+            error = QStringLiteral("line %1: does not end with CR LF").arg(n);
+            return false;
+        }
+        const QByteArray digits = line.chopped(1);
+        bool ok = !digits.isEmpty() && (digits == "0" || digits[0] != '0');
+        for (char ch : digits) ok = ok && ch >= '0' && ch <= '9';
+        const int value = ok ? digits.toInt(&ok) : 0;
+        if (!ok || value > 32767) {
+            error = QStringLiteral("line %1: \"%2\" is not a plain number").arg(n).arg(QString::fromLatin1(digits));
+            return false;
+        }
+        if (i == 136) {
+            if (value != empty) {
+                error = QStringLiteral("line 137: removal count %1, but %2 cells are empty").arg(value).arg(empty);
+                return false;
+            }
+            board[kiri::kRemovalCount] = int16_t(value);
+            continue;
+        }
+        if (value == kEmpty) {
+            ++empty;
+        } else if (value >= kiri::kKinds) {
+            error = QStringLiteral("line %1: %2 is neither a tile kind (0 to 33) nor 100").arg(n).arg(value);
+            return false;
+        } else if (++copies[value] > 4) {
+            error = QStringLiteral("line %1: a fifth tile of kind %2").arg(n).arg(value);
+            return false;
+        }
+        board[i] = int16_t(value);
+    }
+    if (lines.size() == 136) board[kiri::kRemovalCount] = int16_t(empty);
+    return true;
+}
+
+QByteArray boardText(const Board& b) {
+    QByteArray text;
+    for (int16_t v : b) text += QByteArray::number(v) + "\r\n";
+    return text;
+}
+
+int tiles(const Board& b) {
+    int n = 0;
+    for (int c = 0; c < kCells; ++c) n += b[c] != kEmpty;
+    return n;
+}
+
+std::vector<std::pair<Move, Board>> successors(const Board& b) {
+    std::vector<std::pair<Move, Board>> out;
+    std::vector<int16_t> dragons, used;
+    for (int16_t c = 0; c < kCells; ++c)
+        if (b[c] != kEmpty) {
+            used.push_back(c);
+            if (isDragon(b[c])) dragons.push_back(c);
+        }
+    GameState& s = bare();
+    auto tryMove = [&](int16_t f, int16_t h) {
+        s.board = b;
+        s.selkind = b[f];  // a fresh selection, as the player makes it
+        s.firstcell = f;
+        s.samecount = 0;
+        s.hovercell = h;
+        s.moveAttempt();
+        if (s.board[kiri::kRemovalCount] == b[kiri::kRemovalCount]) return;
+        for (const auto& [m, seen] : out)
+            if (seen == s.board) return;
+        out.push_back({{f, h}, s.board});
+    };
+    for (int16_t f : used) {
+        for (int16_t h : {int16_t(f - 17), int16_t(f - 1), int16_t(f + 1), int16_t(f + 17)})
+            if (h >= 0 && h < kCells && b[h] != kEmpty) tryMove(f, h);
+        // Only a dragon reaches beyond the neighbours.
+        if (isDragon(b[f])) {
+            for (int16_t h : used)
+                if (h != f && !kiri::adjacent(h, f)) tryMove(f, h);
+        } else {
+            for (int16_t h : dragons)
+                if (!kiri::adjacent(h, f)) tryMove(f, h);
+        }
+    }
+    return out;
+}
+
+namespace {
+
+bool hasDragon(const Board& b) {
+    for (int c = 0; c < kCells; ++c)
+        if (isDragon(b[c])) return true;
+    return false;
+}
+
+Count mul(Count a, Count b) { return a != 0 && b > kCountMax / a ? kCountMax : a * b; }
+
+Count binomial(int n, int k) {
+    Count r = 1;
+    for (int i = 1; i <= k; ++i) r = r * Count(n - k + i) / Count(i);  // exact at every step
+    return r;
+}
+
+// Two groups played side by side: their moves interleave in every order.
+Ways interleave(const Ways& a, const Ways& b) {
+    if (a.empty() || b.empty()) return {};
+    Ways out(a.size() + b.size() - 1, 0);
+    for (size_t i = 0; i < a.size(); ++i)
+        for (size_t j = 0; j < b.size(); ++j)
+            if (a[i] && b[j])
+                out[i + j] = add(out[i + j], mul(mul(a[i], b[j]), binomial(int(i + j), int(i))));
+    return out;
+}
+
+}  // namespace
+
+Count total(const Ways& ways) {
+    Count n = 0;
+    for (Count w : ways) n = add(n, w);
+    return n;
+}
+
+std::vector<Board> groups(const Board& b) {
+    std::vector<Board> out;
+    std::array<bool, kCells> seen{};
+    std::array<int16_t, kCells> stack{};
+    for (int16_t start = 0; start < kCells; ++start) {
+        if (b[start] == kEmpty || seen[start]) continue;
+        Board g;
+        g.fill(kEmpty);
+        int top = 0, n = 0;
+        stack[top++] = start;
+        seen[start] = true;
+        while (top) {
+            const int16_t c = stack[--top];
+            g[c] = b[c];
+            ++n;
+            for (int16_t h : {int16_t(c - 17), int16_t(c - 1), int16_t(c + 1), int16_t(c + 17)})
+                if (h >= 0 && h < kCells && b[h] != kEmpty && !seen[h]) {
+                    seen[h] = true;
+                    stack[top++] = h;
+                }
+        }
+        g[kiri::kRemovalCount] = int16_t(kCells - n);
+        out.push_back(g);
+    }
+    return out;
+}
+
+namespace {
+
+// Whether a group could ever merge two tiles of one suit, as the white dragon
+// needs: two of one suit, or three suit tiles that cross-suit merges may bring
+// into one suit.
+bool mayMakeWhite(const Board& g) {
+    int suit[3] = {}, all = 0;
+    for (int c = 0; c < kCells; ++c)
+        if (g[c] >= 0 && g[c] <= 26) ++suit[g[c] / 9], ++all;
+    return all >= 3 || suit[0] >= 2 || suit[1] >= 2 || suit[2] >= 2;
+}
+
+// Groups never join, since no tile lands on an empty cell; while no dragon is
+// on the board or can be made, nothing passes between them either.
+bool independentGroups(const Board& b, const std::vector<Board>& parts) {
+    if (parts.size() < 2 || hasDragon(b)) return false;
+    for (const Board& g : parts)
+        if (mayMakeWhite(g)) return false;
+    return true;
+}
+
+}  // namespace
+
+bool plainlyDead(const Board& b) {
+    int winds = 0, dragons = 0, suits = 0, any = 0;
+    for (int c = 0; c < kCells; ++c) {
+        any += b[c] != kEmpty;
+        winds += isWind(b[c]);
+        dragons += isDragon(b[c]);
+        suits += b[c] >= 0 && b[c] <= 26;
+    }
+    if (!any) return false;
+    if (!winds) return true;
+    // A group with no wind of its own, or with winds alone and an odd number
+    // of them, is cleared only through dragon moves. Each uses up a dragon and
+    // serves at most one group of each sort: a wind that leaves the one comes
+    // into the other. Dragons still to come are white ones, each made of two
+    // suit tiles.
+    int windless = 0, oddWinds = 0;
+    std::array<bool, kCells> seen{};
+    std::array<int16_t, kCells> stack{};
+    for (int16_t start = 0; start < kCells; ++start) {
+        if (b[start] == kEmpty || seen[start]) continue;
+        int w = 0, others = 0, top = 0;
+        stack[top++] = start;
+        seen[start] = true;
+        while (top) {
+            const int16_t c = stack[--top];
+            (isWind(b[c]) ? w : others) += 1;
+            for (int16_t h : {int16_t(c - 17), int16_t(c - 1), int16_t(c + 1), int16_t(c + 17)})
+                if (h >= 0 && h < kCells && b[h] != kEmpty && !seen[h]) {
+                    seen[h] = true;
+                    stack[top++] = h;
+                }
+        }
+        windless += w == 0;
+        oddWinds += others == 0 && w % 2 == 1;
+    }
+    const int dragonMoves = dragons + suits / 2;
+    return windless > dragonMoves || oddWinds > dragonMoves;
+}
+
+bool Search::solvable(const Board& b, std::vector<Move>* path) {
+    if (tiles(b) == 0) return true;
+    const std::string k = key(b);
+    if (dead_.count(k)) return false;
+    if (plainlyDead(b)) {
+        dead_.insert(k);
+        return false;
+    }
+    if (++nodes_ > cap_) {
+        capped_ = true;
+        return false;
+    }
+    {
+        // Groups that nothing passes between are cleared one by one.
+        const std::vector<Board> parts = groups(b);
+        if (independentGroups(b, parts)) {
+            std::vector<Move> all;
+            for (const Board& g : parts) {
+                std::vector<Move> one;
+                if (!solvable(g, &one)) {
+                    dead_.insert(k);
+                    return false;
+                }
+                all.insert(all.end(), one.begin(), one.end());
+            }
+            path->insert(path->begin(), all.begin(), all.end());
+            return true;
+        }
+    }
+    // Moves that split the fewest groups first: a cut-off group is what
+    // loses most often.
+    std::vector<std::pair<Move, Board>> next = successors(b);
+    std::vector<std::pair<int, size_t>> order;
+    for (size_t i = 0; i < next.size(); ++i) order.push_back({int(groups(next[i].second).size()), i});
+    std::stable_sort(order.begin(), order.end());
+    for (const auto& [splits, i] : order) {
+        if (solvable(next[i].second, path)) {
+            path->insert(path->begin(), next[i].first);
+            return true;
+        }
+    }
+    if (!capped_) dead_.insert(k);
+    return false;
+}
+
+std::vector<Move> Search::oneSolution(const Board& b) {
+    std::vector<Move> path;
+    solvable(b, &path);
+    return path;
+}
+
+Ways Search::ways(const Board& b) {
+    if (tiles(b) == 0) return {1};
+    const std::string k = key(b);
+    if (auto it = memo_.find(k); it != memo_.end()) return it->second;
+    if (plainlyDead(b)) {
+        memo_.emplace(k, Ways{});
+        return {};
+    }
+    if (++nodes_ > cap_) {
+        capped_ = true;
+        return {};
+    }
+    Ways w;
+    const std::vector<Board> parts = groups(b);
+    if (independentGroups(b, parts)) {
+        w = {1};
+        for (const Board& g : parts) w = interleave(w, ways(g));
+    } else {
+        for (const auto& [move, next] : successors(b)) {
+            const Ways after = ways(next);
+            if (after.size() + 1 > w.size()) w.resize(after.size() + 1, 0);
+            for (size_t i = 0; i < after.size(); ++i) w[i + 1] = add(w[i + 1], after[i]);
+        }
+    }
+    while (!w.empty() && w.back() == 0) w.pop_back();
+    memo_.emplace(k, w);
+    return w;
+}
+
+}  // namespace puzzles
