@@ -103,6 +103,17 @@ public:
 
     // Puzzle start (puzzle_start.cpp).
     void nazostart();  // "puzzle start": the puzzle of the progress file on a new board
+    void drawPuzzleCells();     // every cell into both off-screen boards, no window copy
+    void puzzleHeaderNumber();  // "問" and puzzleno on Picture6
+    // The next-puzzle button is Image2(2); all six elements share these.
+    void Image2_MouseDown(int index, int button, int shift, double x, double y);
+    void Image2_MouseUp(int index, int button, int shift, double x, double y);
+    void Image2_Click(int index);
+
+    // Puzzle command bar (puzzle_bar.cpp).
+    void Picture11_MouseDown(int button, int shift, double x, double y);
+    void Picture11_MouseUp(int button, int shift, double x, double y);
+    void puzzleRestart();  // the puzzle of the progress file again from its start
 
     // Start-up and title screen (title.cpp).
     void Form1_Load();    // the start-up: title, centring, normal bar, score file

@@ -109,6 +109,14 @@ void Form1::wireEvents() {
     Picture10->onMouseDown = std::bind(&Form1::Picture10_MouseDown, this, _1, _2, _3, _4);
     Picture13->onMouseDown = std::bind(&Form1::Picture13_MouseDown, this, _1, _2, _3, _4);
     Picture13->onMouseUp = std::bind(&Form1::Picture13_MouseUp, this, _1, _2, _3, _4);
+    // Puzzle mode.
+    for (int i = 0; i < 6; ++i) {
+        Image2[i]->onMouseDown = std::bind(&Form1::Image2_MouseDown, this, i, _1, _2, _3, _4);
+        Image2[i]->onMouseUp = std::bind(&Form1::Image2_MouseUp, this, i, _1, _2, _3, _4);
+        Image2[i]->onClick = std::bind(&Form1::Image2_Click, this, i);
+    }
+    Picture11->onMouseDown = std::bind(&Form1::Picture11_MouseDown, this, _1, _2, _3, _4);
+    Picture11->onMouseUp = std::bind(&Form1::Picture11_MouseUp, this, _1, _2, _3, _4);
 }
 
 void Form1::buildHighScorePanel(const platform::Picture& okFace) {

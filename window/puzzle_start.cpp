@@ -1,0 +1,61 @@
+// The puzzle start: the puzzle the progress file names, on a new board under
+// its header, with the puzzle command bar in place of the normal one; and the
+// next-puzzle button that a clear offers.
+#include "core/datafiles.h"
+#include "window/form1.h"
+
+void Form1::nazostart() {
+    newBoardReset(NewBoard::PuzzleStart);
+    boardFileRead(kProgressFile, &puzzleno, 1);
+    buttonFace(Face::PuzzleBar);
+    hiraku();
+    drawPuzzleCells();
+    puzzleHeaderNumber();
+    platform::Surface& board6 = Picture6->surface();
+    board6.foreColor = Qt::white;
+    board6.fontSize = 12;
+    board6.currentX = 520;
+    board6.currentY = 7;
+    board6.print(QStringLiteral("クリア条件：牌をすべて消す"));
+    Picture6->refresh();
+    windowCopy();
+    Picture5->hide();
+    Picture11->show();
+    Picture11->setTop(43);
+    Picture11->setLeft(15);
+}
+
+// The full redraw's cell draws, without its window copy: the header goes in first.
+void Form1::drawPuzzleCells() {
+    for (idx = 0; idx <= 135; ++idx) {
+        faceChoice(board[idx]);
+        cellDraw(idx, sheetx, sheety);
+    }
+}
+
+void Form1::puzzleHeaderNumber() {
+    platform::Surface& board6 = Picture6->surface();
+    board6.foreColor = Qt::white;
+    board6.fontSize = 20;
+    board6.currentX = 10;
+    board6.currentY = 7;
+    board6.print(QStringLiteral("問") + QString::number(puzzleno));
+    Picture6->refresh();
+}
+
+// Only element 2 ever lies on the window; the others take no index test either.
+void Form1::Image2_MouseDown(int, int, int, double, double) { Image2[2]->setPicture(Image2[3]->picture()); }
+
+// Parked before the click arrives, which still comes.
+void Form1::Image2_MouseUp(int, int, int, double, double) {
+    Image2[2]->setLeft(888);
+    Image2[2]->setPicture(Image3->picture());
+}
+
+void Form1::Image2_Click(int index) {
+    if (index != 2) return;
+    Label7->hide();
+    Picture6->surface().setBackColor(QColor(0, 128, 0));
+    Picture6->refresh();
+    nazostart();
+}
