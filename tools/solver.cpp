@@ -15,8 +15,8 @@
 namespace {
 
 // Where the figures of --stats stop being exact.
-constexpr uint64_t kFirstMoveCap = 300'000;
-constexpr uint64_t kCountCap = 2'000'000;
+constexpr uint64_t kFirstMoveCap = 20'000;
+constexpr uint64_t kCountCap = 300'000;
 
 }  // namespace
 
