@@ -217,6 +217,29 @@ namespace {
 // Whether a group could ever merge two tiles of one suit, as the white dragon
 // needs: two of one suit, or three suit tiles that cross-suit merges may bring
 // into one suit.
+// The number of groups of touching tiles.
+int groupCount(const Board& b) {
+    std::array<bool, kCells> seen{};
+    std::array<int16_t, kCells> stack{};
+    int n = 0;
+    for (int16_t start = 0; start < kCells; ++start) {
+        if (b[start] == kEmpty || seen[start]) continue;
+        ++n;
+        int top = 0;
+        stack[top++] = start;
+        seen[start] = true;
+        while (top) {
+            const int16_t c = stack[--top];
+            for (int16_t h : {int16_t(c - 17), int16_t(c - 1), int16_t(c + 1), int16_t(c + 17)})
+                if (h >= 0 && h < kCells && b[h] != kEmpty && !seen[h]) {
+                    seen[h] = true;
+                    stack[top++] = h;
+                }
+        }
+    }
+    return n;
+}
+
 bool mayMakeWhite(const Board& g) {
     int suit[3] = {}, all = 0;
     for (int c = 0; c < kCells; ++c)
@@ -288,7 +311,7 @@ bool Search::solvable(const Board& b, std::vector<Move>* path) {
     }
     {
         // Groups that nothing passes between are cleared one by one.
-        const std::vector<Board> parts = groups(b);
+        const std::vector<Board> parts = hasDragon(b) ? std::vector<Board>{} : groups(b);
         if (independentGroups(b, parts)) {
             std::vector<Move> all;
             for (const Board& g : parts) {
@@ -307,7 +330,7 @@ bool Search::solvable(const Board& b, std::vector<Move>* path) {
     // loses most often.
     std::vector<std::pair<Move, Board>> next = successors(b);
     std::vector<std::pair<int, size_t>> order;
-    for (size_t i = 0; i < next.size(); ++i) order.push_back({int(groups(next[i].second).size()), i});
+    for (size_t i = 0; i < next.size(); ++i) order.push_back({groupCount(next[i].second), i});
     std::stable_sort(order.begin(), order.end());
     for (const auto& [splits, i] : order) {
         if (solvable(next[i].second, path)) {
@@ -338,7 +361,7 @@ Ways Search::ways(const Board& b) {
         return {};
     }
     Ways w;
-    const std::vector<Board> parts = groups(b);
+    const std::vector<Board> parts = hasDragon(b) ? std::vector<Board>{} : groups(b);
     if (independentGroups(b, parts)) {
         w = {1};
         for (const Board& g : parts) w = interleave(w, ways(g));
