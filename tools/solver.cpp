@@ -1,35 +1,39 @@
 // Clears a board file by the game's own rules, if it can be cleared.
-//   kiritani_solver [--stats] BOARD_FILE
+//   kiritani_solver [--stats [--cap N]] BOARD_FILE
 // Prints one clearing sequence, a move a line as "first second" (the cells
 // pressed first and second), or "no solution". --stats adds the tiles, the
 // number of distinct solutions, the share of first moves that lose, and the
-// size and time of the search. Exit status: 0 cleared, 1 no solution, 2 a
+// size and time of the search; --cap sets how many positions the proof of
+// each first move may search before it is left undecided (the count of
+// solutions may search fifteen times as many). Exit status: 0 cleared, 1 no solution, 2 a
 // board file that cannot be read.
 #include <QFile>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "tools/search.h"
 
 namespace {
 
-// Where the figures of --stats stop being exact.
+// Where the figures of --stats stop being exact, unless --cap says otherwise.
 constexpr uint64_t kFirstMoveCap = 20'000;
-constexpr uint64_t kCountCap = 300'000;
 
 }  // namespace
 
 int main(int argc, char** argv) {
     bool stats = false;
+    uint64_t firstMoveCap = kFirstMoveCap;
     const char* path = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--stats") == 0) stats = true;
+        else if (std::strcmp(argv[i], "--cap") == 0 && i + 1 < argc) firstMoveCap = std::strtoull(argv[++i], nullptr, 10);
         else if (!path) path = argv[i];
         else path = nullptr, i = argc;
     }
     if (!path) {
-        std::fprintf(stderr, "usage: %s [--stats] BOARD_FILE\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--stats [--cap N]] BOARD_FILE\n", argv[0]);
         return 2;
     }
     QFile file(QString::fromLocal8Bit(path));
@@ -58,12 +62,12 @@ int main(int argc, char** argv) {
         int losing = 0, undecided = 0, first = 0;
         for (const auto& [move, next] : puzzles::successors(board)) {
             ++first;
-            puzzles::Search one(kFirstMoveCap);
+            puzzles::Search one(firstMoveCap);
             if (one.solvable(next)) continue;
             (one.capped() ? undecided : losing) += 1;
             searched += one.nodes();
         }
-        puzzles::Search counter(kCountCap);
+        puzzles::Search counter(15 * firstMoveCap);
         const puzzles::Count total = counter.solutions(board);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
