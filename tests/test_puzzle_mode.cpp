@@ -216,9 +216,11 @@ TEST_F(PuzzleBar, AClearedPuzzleLeavesTheBarDeadAndOffersTheNextPuzzle) {
     clickCell(40);
     clickCell(41);
     clickCell(41);
+    form->idx = 42;
     clickCell(42);
     ASSERT_EQ(form->gameover, 1);
     EXPECT_EQ(readFile(kProgressFile), progress(4));
+    EXPECT_EQ(form->idx, 42) << "writing the progress file leaves idx alone";
     EXPECT_TRUE(form->Label7->isVisible());
 
     // Dead: no pressed face, no action, and the release repaints nothing.
