@@ -248,11 +248,24 @@ bool mayMakeWhite(const Board& g) {
 }
 
 // Groups never join, since no tile lands on an empty cell; while no dragon is
-// on the board or can be made, nothing passes between them either.
+// on the board or can be made, no tile passes between them either. Such a
+// group holds at most two suit tiles, so at most one cross-suit merge; the
+// four-copies limit, which counts the whole board, must not refuse any of
+// those however the groups' moves interleave.
 bool independentGroups(const Board& b, const std::vector<Board>& parts) {
     if (parts.size() < 2 || hasDragon(b)) return false;
-    for (const Board& g : parts)
+    std::array<int, kiri::kKinds> copies{};
+    for (int c = 0; c < kCells; ++c)
+        if (b[c] != kEmpty) ++copies[b[c]];
+    for (const Board& g : parts) {
         if (mayMakeWhite(g)) return false;
+        int16_t a = -1, z = -1;
+        for (int c = 0; c < kCells; ++c)
+            if (g[c] >= 0 && g[c] <= 26) (a < 0 ? a : z) = g[c];
+        if (z >= 0 && a % 9 == z % 9) ++copies[9 * (3 - a / 9 - z / 9) + a % 9];
+    }
+    for (int n : copies)
+        if (n > 4) return false;
     return true;
 }
 
@@ -317,7 +330,7 @@ bool Search::solvable(const Board& b, std::vector<Move>* path) {
             for (const Board& g : parts) {
                 std::vector<Move> one;
                 if (!solvable(g, &one)) {
-                    dead_.insert(k);
+                    if (!capped_) dead_.insert(k);
                     return false;
                 }
                 all.insert(all.end(), one.begin(), one.end());
