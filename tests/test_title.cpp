@@ -55,10 +55,6 @@ protected:
         return colours;
     }
     std::string shown() { return itemColours(form->Picture10->surface()); }
-
-    static bool haveFile(const char* relative) {
-        return QFile::exists(QDir(KIRITANI_SOURCE_DIR).filePath(relative));
-    }
 };
 
 }  // namespace
@@ -233,7 +229,6 @@ TEST_F(Title, BackToTitleOverTheClosingMessage) {
 }
 
 TEST_F(Title, FromThePuzzleModeBackToTheTitleThenTheNormalGame) {
-    if (!haveFile("window/puzzle_start.cpp")) GTEST_SKIP() << "the puzzle start is not built yet";
     for (int n = 1; n <= 20; ++n) {
         QFile puzzle(QDir(KIRITANI_SOURCE_DIR).filePath(QStringLiteral("mondai/%1.kir").arg(n)));
         ASSERT_TRUE(puzzle.open(QIODevice::ReadOnly));
@@ -267,7 +262,6 @@ TEST_F(Title, FromThePuzzleModeBackToTheTitleThenTheNormalGame) {
 }
 
 TEST_F(Title, TheHelpFromTheTitleAndItsClose) {
-    if (!haveFile("window/help_screen.cpp")) GTEST_SKIP() << "the help screen is not built yet";
     choose(QPoint(300, 420), Qt::RightButton);
     EXPECT_EQ(form->idx, 1);
     EXPECT_EQ(form->helppage, 1);
