@@ -161,6 +161,7 @@ private:
     void buildHelpPanel(const platform::Picture& nextFace, const platform::Picture& closeFace);
     void wireEvents();
     void placeAndEmpty(int16_t onto, int16_t emptied);
+    void showChangedCell(int16_t cell, int16_t sx, int16_t sy);
 };
 
 // The game's pictures, compiled in as resources.

@@ -15,24 +15,23 @@ void Form1::haikaesan() {
     placeAndEmpty(firstcell, secondcell);
 }
 
-// The result on one cell, then the other emptied, each shown on the window as
-// soon as its normal face is in.
+// A changed cell reaches the window as soon as its normal face is in, before
+// the selected-look board catches up.
+void Form1::showChangedCell(int16_t cell, int16_t sx, int16_t sy) {
+    cellDrawNormal(cell, sx, sy);
+    windowCopy();
+    cellDrawSelected(cell, sx, sy);
+}
+
+// The result on one cell, then the other emptied.
 void Form1::placeAndEmpty(int16_t onto, int16_t emptied) {
     faceChoice(board[onto]);
-    cellDrawNormal(onto, sheetx, sheety);
-    windowCopy();
-    cellDrawSelected(onto, sheetx, sheety);
-    cellDrawNormal(emptied, kEmptyFaceX, kEmptyFaceY);
-    windowCopy();
-    cellDrawSelected(emptied, kEmptyFaceX, kEmptyFaceY);
+    showChangedCell(onto, sheetx, sheety);
+    showChangedCell(emptied, kEmptyFaceX, kEmptyFaceY);
 }
 
 void Form1::haikaeni() {
-    cellDrawNormal(firstcell, kEmptyFaceX, kEmptyFaceY);
-    windowCopy();
-    cellDrawSelected(firstcell, kEmptyFaceX, kEmptyFaceY);
-    cellDrawNormal(secondcell, kEmptyFaceX, kEmptyFaceY);
-    windowCopy();
-    cellDrawSelected(secondcell, kEmptyFaceX, kEmptyFaceY);
+    showChangedCell(firstcell, kEmptyFaceX, kEmptyFaceY);
+    showChangedCell(secondcell, kEmptyFaceX, kEmptyFaceY);
     GameState::haikaeni();
 }
