@@ -220,7 +220,8 @@ int main(int argc, char** argv) {
         if (!m.make(b)) continue;
         puzzles::Search s(o.cap);
         const puzzles::Count n = s.solutions(b);
-        if (n == 0) continue;
+        // Only exact figures are worth ranking: a capped count says little.
+        if (n == 0 || s.capped()) continue;
         int losing = 0, first = 0;
         for (const auto& [mv, next] : puzzles::successors(b)) {
             ++first;
