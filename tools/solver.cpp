@@ -18,7 +18,7 @@
 namespace {
 
 // Where the figures of --stats stop being exact, unless --cap says otherwise.
-constexpr uint64_t kFirstMoveCap = 20'000;
+constexpr uint64_t kFirstMoveCap = 100'000;
 
 }  // namespace
 
@@ -57,22 +57,31 @@ int main(int argc, char** argv) {
     for (const puzzles::Move& m : solution) std::printf("%d %d\n", m.first, m.second);
     if (!cleared) std::printf("no solution\n");
     if (stats) {
-        // Whether each first move still wins is proved outright; only the
-        // count of solutions may stop at its cap and then is a lower bound.
+        // An exact count settles every first move at once: its positions are
+        // all remembered. Past the count's cap each first move is proved on
+        // its own, and may stay undecided.
+        puzzles::Search counter(15 * firstMoveCap);
+        const puzzles::Count total = counter.solutions(board);
+        const bool exact = !counter.capped();
         int losing = 0, undecided = 0, first = 0;
         for (const auto& [move, next] : puzzles::successors(board)) {
             ++first;
+            if (!counter.capped()) {
+                const bool wins = counter.solutions(next) > 0;
+                if (wins || !counter.capped()) {
+                    losing += !wins;
+                    continue;
+                }
+            }
             puzzles::Search one(firstMoveCap);
             if (one.solvable(next)) continue;
             (one.capped() ? undecided : losing) += 1;
             searched += one.nodes();
         }
-        puzzles::Search counter(15 * firstMoveCap);
-        const puzzles::Count total = counter.solutions(board);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         std::printf("tiles: %d\n", puzzles::tiles(board));
-        std::printf("solutions: %s%s\n", counter.capped() ? "at least " : "",
+        std::printf("solutions: %s%s\n", exact ? "" : "at least ",
                     puzzles::toString(total).c_str());
         std::printf("losing first moves: %d of %d (%.0f%%)", losing, first,
                     first ? 100.0 * losing / first : 0.0);
