@@ -230,6 +230,13 @@ int main(int argc, char** argv) {
         const double share = first ? double(losing) / first : 0;
         // Few ways through, many ways to go wrong at once.
         found.push_back({b, double(n), share, share * 10 - std::log10(double(n)), s.capped()});
+        // Long runs may be stopped: each exact find is told at once.
+        std::printf("try %d: %s solutions, %.0f%% losing first moves\n", t, puzzles::toString(n).c_str(), 100 * share);
+        std::fflush(stdout);
+        if (!o.out.isEmpty()) {
+            QFile f(QDir(o.out).filePath(QStringLiteral("try%1.kir").arg(t)));
+            if (f.open(QIODevice::WriteOnly)) f.write(puzzles::boardText(b));
+        }
     }
     std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.score > b.score; });
     for (int i = 0; i < int(found.size()) && i < o.keep; ++i) {
