@@ -32,11 +32,15 @@ void Form1::windowCopy() {
     refresh();
 }
 
-void Form1::fullRedraw() {
+void Form1::drawAllCells() {
     for (idx = 0; idx <= 135; ++idx) {
         faceChoice(board[idx]);
         cellDraw(idx, sheetx, sheety);
     }
+}
+
+void Form1::fullRedraw() {
+    drawAllCells();
     windowCopy();
 }
 

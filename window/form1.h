@@ -35,7 +35,8 @@ public:
     void cellDrawSelected(int16_t cell, int16_t sx, int16_t sy);
     void cellDraw(int16_t cell, int16_t sx, int16_t sy);  // both off-screen boards
     void windowCopy();  // Picture6 onto the window
-    void fullRedraw();  // every cell from board, then one window copy
+    void drawAllCells();  // every cell from board into both off-screen boards
+    void fullRedraw();    // drawAllCells, then one window copy
     void newBoardReset(NewBoard who);
 
     // New deal (deal.cpp).
@@ -103,8 +104,8 @@ public:
 
     // Puzzle start (puzzle_start.cpp).
     void nazostart();  // "puzzle start": the puzzle of the progress file on a new board
-    void drawPuzzleCells();     // every cell into both off-screen boards, no window copy
     void puzzleHeaderNumber();  // "問" and puzzleno on Picture6
+    void printOnBoard(int16_t x, double size, const QString& text);  // a header line at y 7
     // The next-puzzle button is Image2(2); all six elements share these.
     void Image2_MouseDown(int index, int button, int shift, double x, double y);
     void Image2_MouseUp(int index, int button, int shift, double x, double y);

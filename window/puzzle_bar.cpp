@@ -53,7 +53,7 @@ void Form1::puzzleRestart() {
     newBoardReset(NewBoard::PuzzleRestart);
     boardFileRead(kProgressFile, &puzzleno, 1);
     hiraku();
-    drawPuzzleCells();
+    drawAllCells();
     puzzleHeaderNumber();
     windowCopy();
     Picture5->hide();

@@ -9,15 +9,9 @@ void Form1::nazostart() {
     boardFileRead(kProgressFile, &puzzleno, 1);
     buttonFace(Face::PuzzleBar);
     hiraku();
-    drawPuzzleCells();
+    drawAllCells();  // the header goes in before the window copy
     puzzleHeaderNumber();
-    platform::Surface& board6 = Picture6->surface();
-    board6.foreColor = Qt::white;
-    board6.fontSize = 12;
-    board6.currentX = 520;
-    board6.currentY = 7;
-    board6.print(QStringLiteral("クリア条件：牌をすべて消す"));
-    Picture6->refresh();
+    printOnBoard(520, 12, QStringLiteral("クリア条件：牌をすべて消す"));
     windowCopy();
     Picture5->hide();
     Picture11->show();
@@ -25,21 +19,16 @@ void Form1::nazostart() {
     Picture11->setLeft(15);
 }
 
-// The full redraw's cell draws, without its window copy: the header goes in first.
-void Form1::drawPuzzleCells() {
-    for (idx = 0; idx <= 135; ++idx) {
-        faceChoice(board[idx]);
-        cellDraw(idx, sheetx, sheety);
-    }
-}
+void Form1::puzzleHeaderNumber() { printOnBoard(10, 20, QStringLiteral("問") + QString::number(puzzleno)); }
 
-void Form1::puzzleHeaderNumber() {
+// One white header line on the normal off-screen board, shown at once.
+void Form1::printOnBoard(int16_t x, double size, const QString& text) {
     platform::Surface& board6 = Picture6->surface();
     board6.foreColor = Qt::white;
-    board6.fontSize = 20;
-    board6.currentX = 10;
+    board6.fontSize = size;
+    board6.currentX = x;
     board6.currentY = 7;
-    board6.print(QStringLiteral("問") + QString::number(puzzleno));
+    board6.print(text);
     Picture6->refresh();
 }
 
@@ -48,7 +37,7 @@ void Form1::Image2_MouseDown(int, int, int, double, double) { Image2[2]->setPict
 
 // Parked before the click arrives, which still comes.
 void Form1::Image2_MouseUp(int, int, int, double, double) {
-    Image2[2]->setLeft(888);
+    Image2[2]->setLeft(888);  // parked right of the window, as the back-to-title button parks it
     Image2[2]->setPicture(Image3->picture());
 }
 
