@@ -214,9 +214,6 @@ std::vector<Board> groups(const Board& b) {
 
 namespace {
 
-// Whether a group could ever merge two tiles of one suit, as the white dragon
-// needs: two of one suit, or three suit tiles that cross-suit merges may bring
-// into one suit.
 // The number of groups of touching tiles.
 int groupCount(const Board& b) {
     std::array<bool, kCells> seen{};
@@ -238,35 +235,6 @@ int groupCount(const Board& b) {
         }
     }
     return n;
-}
-
-bool mayMakeWhite(const Board& g) {
-    int suit[3] = {}, all = 0;
-    for (int c = 0; c < kCells; ++c)
-        if (g[c] >= 0 && g[c] <= 26) ++suit[g[c] / 9], ++all;
-    return all >= 3 || suit[0] >= 2 || suit[1] >= 2 || suit[2] >= 2;
-}
-
-// Groups never join, since no tile lands on an empty cell; while no dragon is
-// on the board or can be made, no tile passes between them either. Such a
-// group holds at most two suit tiles, so at most one cross-suit merge; the
-// four-copies limit, which counts the whole board, must not refuse any of
-// those however the groups' moves interleave.
-bool independentGroups(const Board& b, const std::vector<Board>& parts) {
-    if (parts.size() < 2 || hasDragon(b)) return false;
-    std::array<int, kiri::kKinds> copies{};
-    for (int c = 0; c < kCells; ++c)
-        if (b[c] != kEmpty) ++copies[b[c]];
-    for (const Board& g : parts) {
-        if (mayMakeWhite(g)) return false;
-        int16_t a = -1, z = -1;
-        for (int c = 0; c < kCells; ++c)
-            if (g[c] >= 0 && g[c] <= 26) (a < 0 ? a : z) = g[c];
-        if (z >= 0 && a % 9 == z % 9) ++copies[9 * (3 - a / 9 - z / 9) + a % 9];
-    }
-    for (int n : copies)
-        if (n > 4) return false;
-    return true;
 }
 
 }  // namespace
@@ -310,11 +278,80 @@ bool plainlyDead(const Board& b) {
     return windless > dragonMoves || oddWinds > dragonMoves;
 }
 
+const Reach& Search::reach(const Board& g) {
+    const std::string k = key(g);
+    if (auto it = reach_.find(k); it != reach_.end()) return it->second;
+    Reach r;
+    r.dragon = false;
+    r.clears = tiles(g) == 0;
+    for (int c = 0; c < kCells; ++c)
+        if (g[c] != kEmpty) ++r.most[g[c]];
+    if (reachBudget_ == 0) {
+        r.dragon = true;  // not known: assume the worst
+    } else {
+        --reachBudget_;
+        // Without a dragon the groups of what follows go on apart, so their
+        // counts add up; references into the map outlive its growth.
+        for (const auto& [m, next] : successors(g)) {
+            if (hasDragon(next)) {
+                r.dragon = true;
+                break;
+            }
+            std::array<int, kiri::kKinds> sum{};
+            bool all = true;
+            for (const Board& part : groups(next)) {
+                const Reach& p = reach(part);
+                r.dragon = r.dragon || p.dragon;
+                all = all && p.clears;
+                for (int i = 0; i < kiri::kKinds; ++i) sum[i] += p.most[i];
+            }
+            if (r.dragon) break;
+            r.clears = r.clears || all || tiles(next) == 0;
+            for (int i = 0; i < kiri::kKinds; ++i) r.most[i] = int8_t(std::max<int>(r.most[i], std::min(sum[i], 4)));
+        }
+    }
+    if (r.dragon) {
+        r.clears = true;
+        r.most.fill(4);
+    }
+    return reach_.emplace(k, r).first->second;
+}
+
+bool Search::dead(const Board& b, const std::vector<Board>& parts) {
+    if (plainlyDead(b)) return true;
+    if (parts.empty()) return false;
+    bool lost = false;
+    for (const Board& g : parts) {
+        const Reach& r = reach(g);
+        if (r.dragon) return false;
+        lost = lost || !r.clears;
+    }
+    return lost;
+}
+
+std::vector<Board> Search::independent(const Board& b) {
+    if (hasDragon(b)) return {};
+    std::vector<Board> parts = groups(b);
+    if (parts.size() < 2) return {};
+    // A merge is refused only where its kind already stands four times; if
+    // the groups together never hold more than four of a kind, even counting
+    // the result, no order of their moves meets that.
+    std::array<int, kiri::kKinds> most{};
+    for (const Board& g : parts) {
+        const Reach& r = reach(g);
+        if (r.dragon) return {};
+        for (int i = 0; i < kiri::kKinds; ++i) most[i] += r.most[i];
+    }
+    for (int n : most)
+        if (n > 4) return {};
+    return parts;
+}
+
 bool Search::solvable(const Board& b, std::vector<Move>* path) {
     if (tiles(b) == 0) return true;
     const std::string k = key(b);
     if (dead_.count(k)) return false;
-    if (plainlyDead(b)) {
+    if (dead(b, hasDragon(b) ? std::vector<Board>{} : groups(b))) {
         dead_.insert(k);
         return false;
     }
@@ -324,8 +361,8 @@ bool Search::solvable(const Board& b, std::vector<Move>* path) {
     }
     {
         // Groups that nothing passes between are cleared one by one.
-        const std::vector<Board> parts = hasDragon(b) ? std::vector<Board>{} : groups(b);
-        if (independentGroups(b, parts)) {
+        const std::vector<Board> parts = independent(b);
+        if (!parts.empty()) {
             std::vector<Move> all;
             for (const Board& g : parts) {
                 std::vector<Move> one;
@@ -365,7 +402,7 @@ Ways Search::ways(const Board& b) {
     if (tiles(b) == 0) return {1};
     const std::string k = key(b);
     if (auto it = memo_.find(k); it != memo_.end()) return it->second;
-    if (plainlyDead(b)) {
+    if (dead(b, hasDragon(b) ? std::vector<Board>{} : groups(b))) {
         memo_.emplace(k, Ways{});
         return {};
     }
@@ -374,8 +411,8 @@ Ways Search::ways(const Board& b) {
         return {};
     }
     Ways w;
-    const std::vector<Board> parts = hasDragon(b) ? std::vector<Board>{} : groups(b);
-    if (independentGroups(b, parts)) {
+    const std::vector<Board> parts = independent(b);
+    if (!parts.empty()) {
         w = {1};
         for (const Board& g : parts) w = interleave(w, ways(g));
     } else {

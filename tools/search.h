@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -49,6 +50,15 @@ Count total(const Ways& ways);
 // The groups of touching tiles, each on a board of its own.
 std::vector<kiri::Board> groups(const kiri::Board& board);
 
+// What a group of touching tiles can ever come to on its own while no dragon
+// is on the board: the four-copies limit is left out, so it can only refuse
+// more, and "no dragon" is a proof.
+struct Reach {
+    bool dragon = true;                       // may make a white dragon
+    bool clears = true;                       // may clear itself
+    std::array<int8_t, kiri::kKinds> most{};  // most tiles of each kind it may hold at once
+};
+
 class Search {
 public:
     explicit Search(uint64_t nodeCap = UINT64_MAX) : cap_(nodeCap) {}
@@ -71,12 +81,21 @@ public:
 
 private:
     bool solvable(const kiri::Board& board, std::vector<Move>* path);
+    // plainlyDead, and then: with no dragon on the board and none that any
+    // group can make, a group that cannot clear itself is lost.
+    bool dead(const kiri::Board& board, const std::vector<kiri::Board>& parts);
+    // The groups, when nothing passes between them and the four-copies limit
+    // cannot refuse a move of theirs in any order; empty otherwise.
+    std::vector<kiri::Board> independent(const kiri::Board& board);
+    const Reach& reach(const kiri::Board& group);
 
     uint64_t cap_;
     uint64_t nodes_ = 0;
     bool capped_ = false;
     std::unordered_map<std::string, Ways> memo_;  // position -> its solutions by length
     std::unordered_set<std::string> dead_;         // positions oneSolution found no way out of
+    std::unordered_map<std::string, Reach> reach_;  // group -> what it can come to alone
+    uint64_t reachBudget_ = 2'000'000;              // group positions looked at before giving up
 };
 
 }  // namespace puzzles

@@ -1,0 +1,102 @@
+// The puzzle search against a plain count that uses no bound and no split:
+// every shortcut the search takes must leave its figures unchanged.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+
+#include "tools/search.h"
+
+namespace {
+
+using kiri::Board;
+using puzzles::Count;
+
+Count plainCount(const Board& b, std::map<Board, Count>& memo) {
+    if (puzzles::tiles(b) == 0) return 1;
+    if (auto it = memo.find(b); it != memo.end()) return it->second;
+    Count n = 0;
+    for (const auto& [move, next] : puzzles::successors(b)) n += plainCount(next, memo);
+    memo.emplace(b, n);
+    return n;
+}
+
+bool clears(Board b, const std::vector<puzzles::Move>& moves) {
+    for (const puzzles::Move& m : moves) {
+        bool found = false;
+        for (const auto& [move, next] : puzzles::successors(b))
+            if (move.first == m.first && move.second == m.second) b = next, found = true;
+        if (!found) return false;
+    }
+    return puzzles::tiles(b) == 0;
+}
+
+// Small boards of two or three full rooms, one of them across a row end,
+// with few kinds, so that sums of ten, the four-copies limit and split-off
+// parts come often.
+Board randomBoard(std::mt19937& rng) {
+    static const std::vector<int16_t> rooms[3] = {{15, 16, 17, 18}, {73, 74, 90, 91}, {104, 105, 121}};
+    Board b;
+    b.fill(kiri::kEmpty);
+    std::array<int, kiri::kKinds> copies{};
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    const int skip = pick(4);  // 3: all three rooms
+    int tiles = 0;
+    for (int r = 0; r < 3; ++r) {
+        if (r == skip) continue;
+        for (int16_t cell : rooms[r]) {
+            int16_t kind;
+            do {
+                const int roll = pick(20);
+                kind = roll < 12 ? int16_t(9 * pick(2) + pick(5)) : roll < 18 ? int16_t(27 + pick(4)) : int16_t(31 + pick(3));
+            } while (copies[kind] == 4);
+            b[cell] = kind;
+            ++copies[kind];
+            ++tiles;
+        }
+    }
+    b[kiri::kRemovalCount] = int16_t(kiri::kCells - tiles);
+    return b;
+}
+
+Board boardOf(std::initializer_list<std::pair<int16_t, int16_t>> cells) {
+    Board b;
+    b.fill(kiri::kEmpty);
+    for (auto [cell, kind] : cells) b[cell] = kind;
+    b[kiri::kRemovalCount] = int16_t(kiri::kCells - int(cells.size()));
+    return b;
+}
+
+TEST(PuzzleSearch, CountsAndSolutionsMatchAPlainCount) {
+    std::vector<Board> boards = {
+        // 2 + 3 makes the fifth five only while the four others stand, so
+        // the rooms are not independent: the order of their moves matters.
+        boardOf({{0, 1}, {1, 2}, {2, 27}, {40, 4}, {41, 27}, {44, 4}, {45, 27}, {80, 4}, {81, 28},
+                 {84, 4}, {85, 28}}),
+        // A room without a wind, rescued by the white it makes (4 + 6) and
+        // the wind it then pulls across the board.
+        boardOf({{20, 3}, {21, 5}, {60, 27}, {61, 28}, {62, 13}}),
+    };
+    std::mt19937 rng(20261221);
+    while (boards.size() < 200) boards.push_back(randomBoard(rng));
+    int solvable = 0, dead = 0;
+    for (size_t i = 0; i < boards.size(); ++i) {
+        const Board& b = boards[i];
+        std::map<Board, Count> memo;
+        const Count expected = plainCount(b, memo);
+        puzzles::Search search;
+        ASSERT_EQ(puzzles::toString(search.solutions(b)), puzzles::toString(expected)) << "board " << i;
+        puzzles::Search finder;
+        const std::vector<puzzles::Move> moves = finder.oneSolution(b);
+        ASSERT_EQ(!moves.empty(), expected > 0) << "board " << i;
+        if (expected > 0) {
+            ASSERT_TRUE(clears(b, moves)) << "board " << i;
+        }
+        (expected > 0 ? solvable : dead) += 1;
+    }
+    // The sample must hold both kinds of board to prove anything.
+    EXPECT_GT(solvable, 30);
+    EXPECT_GT(dead, 30);
+}
+
+}  // namespace
