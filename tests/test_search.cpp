@@ -40,7 +40,7 @@ Board randomBoard(std::mt19937& rng) {
     b.fill(kiri::kEmpty);
     std::array<int, kiri::kKinds> copies{};
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-    const int skip = pick(4);  // 3: all three rooms
+    const int skip = pick(8) == 0 ? 3 : pick(3);  // now and then all three rooms
     int tiles = 0;
     for (int r = 0; r < 3; ++r) {
         if (r == skip) continue;
