@@ -1,9 +1,17 @@
-// Makes candidate puzzles backwards from an empty board: each step undoes a
-// move (a wind removal, a merge or a dragon move) and is checked forwards by
-// the game's own move attempt, so every board it prints can be cleared. The
-// solver's figures then pick the ones worth playing.
-//   kiritani_generator --tiles N --cells 0-5,17-22 [--seed S] [--tries T]
-//                      [--keep K] [--winds W] [--dragons D] [--out DIR]
+// Makes candidate puzzles, each checked by the game's own move attempt so that
+// every board it prints can be cleared; the solver's figures then pick the
+// ones worth playing. Two ways:
+// - backwards from an empty board, undoing moves (a wind removal, a merge or
+//   a dragon move) on the cells given:
+//     kiritani_generator --tiles N --cells 0-5,17-22 [--winds W] [--dragons D]
+// - forwards along a layout drawn by hand: each run of cells is eaten from its
+//   first cell into the next, its last move going into its last cell (a wind,
+//   or a dragon to jump onto); each spur is eaten into its cell just after the
+//   run reaches it, and is of a kind that could not go in before; no white can
+//   be made on the way:
+//     kiritani_generator --run 52-66,67 [--run ...] [--spurs 53:36,57:40]
+//                        [--fixed 67:27,86:33]
+// Both take [--seed S] [--tries T] [--keep K] [--cap N] [--out DIR].
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -12,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <numeric>
 #include <random>
 
 #include "core/rules.h"
@@ -32,6 +41,9 @@ struct Options {
     int dragons = 0;  // dragon moves to undo on the way
     uint64_t cap = 400'000;  // positions counted before a candidate's count is a bound
     QString out;
+    std::vector<std::vector<int16_t>> runs;         // a hand-drawn layout, far ends first
+    std::vector<std::pair<int16_t, int16_t>> spurs;  // (cell on a run, its spur)
+    std::vector<std::pair<int16_t, int16_t>> fixed;  // (cell, kind) given
 };
 
 int copies(const Board& b, int16_t kind) { return int(std::count(b.begin(), b.begin() + 136, kind)); }
@@ -159,6 +171,158 @@ struct Maker {
     }
 };
 
+// The kind a merge of two touching suit tiles leaves on the second one's cell,
+// by the game's own move; -1 when they do not merge.
+struct MergeTable {
+    int16_t kind[27][27];
+    MergeTable() {
+        GameState s;
+        for (int16_t a = 0; a < 27; ++a)
+            for (int16_t b = 0; b < 27; ++b) {
+                s.board.fill(kEmpty);
+                s.board[0] = a;
+                s.board[1] = b;
+                s.board[136] = 134;
+                s.selkind = a;
+                s.firstcell = 0;
+                s.hovercell = 1;
+                s.samecount = 0;
+                s.moveAttempt();
+                kind[a][b] = s.board[136] == 134 ? -1 : s.board[1];
+            }
+    }
+};
+const MergeTable& merges() {
+    static const MergeTable table;
+    return table;
+}
+
+// Whether tiles in a line, merged along it in any order, could make a white:
+// each stretch of the line is the set of kinds it can come down to.
+bool mayMakeWhite(const std::vector<int16_t>& line) {
+    const size_t n = line.size();
+    std::vector<uint32_t> k(n * n, 0);
+    for (size_t i = 0; i < n; ++i) k[i * n + i] = 1u << line[i];
+    for (size_t len = 2; len <= n; ++len)
+        for (size_t i = 0; i + len <= n; ++i) {
+            const size_t j = i + len - 1;
+            uint32_t& out = k[i * n + j];
+            for (size_t m = i; m < j; ++m)
+                for (int16_t a = 0; a < 27; ++a)
+                    if (k[i * n + m] >> a & 1)
+                        for (int16_t b = 0; b < 27; ++b)
+                            if (k[(m + 1) * n + j] >> b & 1) {
+                                const int16_t r = merges().kind[a][b];
+                                if (r == 31) return true;
+                                if (r >= 0 && r < 27) out |= 1u << r;
+                            }
+        }
+    return false;
+}
+
+// Plays a move with the game's code; false when nothing happens.
+bool play(Board& b, int16_t f, int16_t h) {
+    static GameState s;
+    s.board = b;
+    s.selkind = b[f];
+    s.firstcell = f;
+    s.samecount = 0;
+    s.hovercell = h;
+    s.moveAttempt();
+    if (s.board[136] == b[136]) return false;
+    b = s.board;
+    return true;
+}
+
+struct LayoutMaker {
+    const Options& o;
+    std::mt19937 rng;
+    std::vector<puzzles::Move> moves;  // the run the layout is drawn for
+    std::array<int16_t, 136> spurOf;   // spur cell -> its cell on a run, or -1
+
+    LayoutMaker(const Options& opt, unsigned seed) : o(opt), rng(seed) {
+        spurOf.fill(-1);
+        for (auto [c, s] : o.spurs) spurOf[s] = c;
+        for (const auto& run : o.runs)
+            for (size_t i = 0; i < run.size(); ++i) {
+                if (i > 0) moves.push_back({run[i - 1], run[i]});
+                if (i + 1 < run.size())
+                    for (auto [c, s] : o.spurs)
+                        if (c == run[i]) moves.push_back({s, c});
+            }
+    }
+
+    bool make(Board& start) {
+        for (int attempt = 0; attempt < 2000; ++attempt)
+            if (tryOnce(start)) return true;
+        return false;
+    }
+
+    bool tryOnce(Board& start) {
+        Board b;
+        b.fill(kEmpty);
+        b[136] = 136;
+        std::array<bool, 136> given{};
+        std::array<std::vector<int16_t>, 136> line;  // the kinds gathered into each cell, in order
+        for (auto [c, k] : o.fixed) {
+            b[c] = k;
+            given[c] = true;
+            line[c] = {k};
+            --b[136];
+        }
+        start = b;
+        auto give = [&](int16_t c, int16_t k) {
+            b[c] = start[c] = k;
+            --b[136];
+            --start[136];
+            given[c] = true;
+            line[c] = {k};
+        };
+        for (const puzzles::Move& m : moves) {
+            if (!given[m.first] && !given[m.second]) give(m.first, int16_t(std::uniform_int_distribution<int>(0, 26)(rng)));
+            const int16_t open = given[m.first] ? m.second : m.first;
+            if (!given[open] && !chooseKind(b, start, line, m, open, give)) return false;
+            const Board before = b;
+            if (!play(b, m.first, m.second)) return false;
+            const int16_t kept = b[m.first] == kEmpty ? m.second : m.first;
+            if (b[kept] == 31 && before[kept] != 31) return false;
+            std::vector<int16_t> both = line[m.first];
+            both.insert(both.end(), line[m.second].begin(), line[m.second].end());
+            line[kept] = both;
+        }
+        Board replay = start;
+        for (const puzzles::Move& m : moves)
+            if (!play(replay, m.first, m.second)) return false;
+        return puzzles::tiles(replay) == 0 && kindsFit(start);
+    }
+
+    template <typename Give>
+    bool chooseKind(const Board& b, const Board& start, const std::array<std::vector<int16_t>, 136>& line,
+                    const puzzles::Move& m, int16_t open, Give give) {
+        std::vector<int16_t> kinds(27);
+        std::iota(kinds.begin(), kinds.end(), int16_t(0));
+        std::shuffle(kinds.begin(), kinds.end(), rng);
+        const int16_t other = open == m.first ? m.second : m.first;
+        for (int16_t k : kinds) {
+            if (copies(start, k) >= 4) continue;
+            // A spur must not fit its cell before the run arrives.
+            if (spurOf[open] >= 0 && start[spurOf[open]] < 27 && merges().kind[k][start[spurOf[open]]] >= 0) continue;
+            Board trial = b;
+            trial[open] = k;
+            --trial[136];
+            if (!play(trial, m.first, m.second)) continue;
+            if (trial[m.first] == 31 || trial[m.second] == 31) continue;
+            std::vector<int16_t> tail = line[other];
+            if (tail.size() > 12) tail.erase(tail.begin(), tail.end() - 12);
+            tail.push_back(k);
+            if (mayMakeWhite(tail)) continue;
+            give(open, k);
+            return true;
+        }
+        return false;
+    }
+};
+
 const char* kNames[34] = {"m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8", "m9", "p1", "p2", "p3",
                           "p4", "p5", "p6", "p7", "p8", "p9", "s1", "s2", "s3", "s4", "s5", "s6",
                           "s7", "s8", "s9", "E ", "S ", "W ", "N ", "Wh", "Gr", "Rd"};
@@ -173,6 +337,33 @@ void show(const Board& b) {
         }
         std::printf("   %s\n", line.c_str());
     }
+}
+
+// Ranges in the order written: 5-9 runs up, 9-5 runs down.
+bool parseRun(const char* text, std::vector<int16_t>& cells) {
+    for (const QString& part : QString::fromLatin1(text).split(',')) {
+        const QStringList ends = part.split('-');
+        bool ok1 = false, ok2 = false;
+        const int a = ends[0].toInt(&ok1), z = ends.size() > 1 ? ends[1].toInt(&ok2) : (ok2 = true, a);
+        if (!ok1 || !ok2 || a < 0 || z < 0 || a > 135 || z > 135 || ends.size() > 2) return false;
+        for (int c = a;; c += a <= z ? 1 : -1) {
+            cells.push_back(int16_t(c));
+            if (c == z) break;
+        }
+    }
+    return true;
+}
+
+// Pairs "a:b,c:d".
+bool parsePairs(const char* text, std::vector<std::pair<int16_t, int16_t>>& pairs) {
+    for (const QString& part : QString::fromLatin1(text).split(',')) {
+        const QStringList two = part.split(':');
+        bool ok1 = false, ok2 = false;
+        const int a = two.value(0).toInt(&ok1), b = two.value(1).toInt(&ok2);
+        if (two.size() != 2 || !ok1 || !ok2 || a < 0 || a > 135 || b < 0 || b > 135) return false;
+        pairs.push_back({int16_t(a), int16_t(b)});
+    }
+    return true;
 }
 
 bool parseCells(const char* text, std::vector<int16_t>& cells) {
@@ -202,9 +393,17 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--dragons")) o.dragons = std::atoi(v);
         else if (!std::strcmp(argv[i], "--cap")) o.cap = std::strtoull(v, nullptr, 10);
         else if (!std::strcmp(argv[i], "--out")) o.out = QString::fromLocal8Bit(v);
+        else if (!std::strcmp(argv[i], "--run")) {
+            o.runs.emplace_back();
+            if (!parseRun(v, o.runs.back()) || o.runs.back().size() < 2) return std::fprintf(stderr, "bad --run\n"), 2;
+        } else if (!std::strcmp(argv[i], "--spurs")) {
+            if (!parsePairs(v, o.spurs)) return std::fprintf(stderr, "bad --spurs\n"), 2;
+        } else if (!std::strcmp(argv[i], "--fixed")) {
+            if (!parsePairs(v, o.fixed)) return std::fprintf(stderr, "bad --fixed\n"), 2;
+        }
         else return std::fprintf(stderr, "unknown option %s\n", argv[i]), 2;
     }
-    if (o.cells.empty()) return std::fprintf(stderr, "--cells is needed\n"), 2;
+    if (o.cells.empty() && o.runs.empty()) return std::fprintf(stderr, "--cells or --run is needed\n"), 2;
 
     struct Candidate {
         Board board;
@@ -215,9 +414,9 @@ int main(int argc, char** argv) {
     };
     std::vector<Candidate> found;
     for (int t = 0; t < o.tries; ++t) {
-        Maker m(o, o.seed * 7919u + unsigned(t));
+        const unsigned seed = o.seed * 7919u + unsigned(t);
         Board b;
-        if (!m.make(b)) continue;
+        if (o.runs.empty() ? !Maker(o, seed).make(b) : !LayoutMaker(o, seed).make(b)) continue;
         puzzles::Search s(o.cap);
         const puzzles::Count n = s.solutions(b);
         // Only exact figures are worth ranking: a capped count says little.
