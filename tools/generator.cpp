@@ -48,15 +48,23 @@ struct Options {
 
 int copies(const Board& b, int16_t kind) { return int(std::count(b.begin(), b.begin() + 136, kind)); }
 
-bool forwardGives(const Board& before, int16_t f, int16_t h, const Board& after) {
+// Plays a move with the game's code; false when nothing happens.
+bool play(Board& b, int16_t f, int16_t h) {
     static GameState s;
-    s.board = before;
-    s.selkind = before[f];
+    s.board = b;
+    s.selkind = b[f];
     s.firstcell = f;
     s.samecount = 0;
     s.hovercell = h;
     s.moveAttempt();
-    return s.board == after;
+    if (s.board[136] == b[136]) return false;
+    b = s.board;
+    return true;
+}
+
+bool forwardGives(const Board& before, int16_t f, int16_t h, const Board& after) {
+    Board b = before;
+    return play(b, f, h) && b == after;
 }
 
 bool kindsFit(const Board& b) {
@@ -176,19 +184,14 @@ struct Maker {
 struct MergeTable {
     int16_t kind[27][27];
     MergeTable() {
-        GameState s;
         for (int16_t a = 0; a < 27; ++a)
             for (int16_t b = 0; b < 27; ++b) {
-                s.board.fill(kEmpty);
-                s.board[0] = a;
-                s.board[1] = b;
-                s.board[136] = 134;
-                s.selkind = a;
-                s.firstcell = 0;
-                s.hovercell = 1;
-                s.samecount = 0;
-                s.moveAttempt();
-                kind[a][b] = s.board[136] == 134 ? -1 : s.board[1];
+                Board two;
+                two.fill(kEmpty);
+                two[0] = a;
+                two[1] = b;
+                two[136] = 134;
+                kind[a][b] = play(two, 0, 1) ? two[1] : int16_t(-1);
             }
     }
 };
@@ -218,20 +221,6 @@ bool mayMakeWhite(const std::vector<int16_t>& line) {
                             }
         }
     return false;
-}
-
-// Plays a move with the game's code; false when nothing happens.
-bool play(Board& b, int16_t f, int16_t h) {
-    static GameState s;
-    s.board = b;
-    s.selkind = b[f];
-    s.firstcell = f;
-    s.samecount = 0;
-    s.hovercell = h;
-    s.moveAttempt();
-    if (s.board[136] == b[136]) return false;
-    b = s.board;
-    return true;
 }
 
 struct LayoutMaker {
