@@ -317,11 +317,11 @@ const Reach& Search::reach(const Board& g) {
     return reach_.emplace(k, r).first->second;
 }
 
-bool Search::dead(const Board& b, const std::vector<Board>& parts) {
+bool Search::dead(const Board& b) {
     if (plainlyDead(b)) return true;
-    if (parts.empty()) return false;
+    if (hasDragon(b)) return false;
     bool lost = false;
-    for (const Board& g : parts) {
+    for (const Board& g : groups(b)) {
         const Reach& r = reach(g);
         if (r.dragon) return false;
         lost = lost || !r.clears;
@@ -351,7 +351,7 @@ bool Search::solvable(const Board& b, std::vector<Move>* path) {
     if (tiles(b) == 0) return true;
     const std::string k = key(b);
     if (dead_.count(k)) return false;
-    if (dead(b, hasDragon(b) ? std::vector<Board>{} : groups(b))) {
+    if (dead(b)) {
         dead_.insert(k);
         return false;
     }
@@ -402,7 +402,7 @@ Ways Search::ways(const Board& b) {
     if (tiles(b) == 0) return {1};
     const std::string k = key(b);
     if (auto it = memo_.find(k); it != memo_.end()) return it->second;
-    if (dead(b, hasDragon(b) ? std::vector<Board>{} : groups(b))) {
+    if (dead(b)) {
         memo_.emplace(k, Ways{});
         return {};
     }

@@ -83,7 +83,7 @@ private:
     bool solvable(const kiri::Board& board, std::vector<Move>* path);
     // plainlyDead, and then: with no dragon on the board and none that any
     // group can make, a group that cannot clear itself is lost.
-    bool dead(const kiri::Board& board, const std::vector<kiri::Board>& parts);
+    bool dead(const kiri::Board& board);
     // The groups, when nothing passes between them and the four-copies limit
     // cannot refuse a move of theirs in any order; empty otherwise.
     std::vector<kiri::Board> independent(const kiri::Board& board);
