@@ -329,7 +329,7 @@ void show(const Board& b) {
 }
 
 // Ranges in the order written: 5-9 runs up, 9-5 runs down.
-bool parseRun(const char* text, std::vector<int16_t>& cells) {
+bool parseCells(const char* text, std::vector<int16_t>& cells) {
     for (const QString& part : QString::fromLatin1(text).split(',')) {
         const QStringList ends = part.split('-');
         bool ok1 = false, ok2 = false;
@@ -355,17 +355,6 @@ bool parsePairs(const char* text, std::vector<std::pair<int16_t, int16_t>>& pair
     return true;
 }
 
-bool parseCells(const char* text, std::vector<int16_t>& cells) {
-    for (const QString& part : QString::fromLatin1(text).split(',')) {
-        const QStringList ends = part.split('-');
-        bool ok1 = false, ok2 = false;
-        const int a = ends[0].toInt(&ok1), z = ends.size() > 1 ? ends[1].toInt(&ok2) : (ok2 = true, a);
-        if (!ok1 || !ok2 || a < 0 || z > 135 || a > z) return false;
-        for (int c = a; c <= z; ++c) cells.push_back(int16_t(c));
-    }
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -384,7 +373,7 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--out")) o.out = QString::fromLocal8Bit(v);
         else if (!std::strcmp(argv[i], "--run")) {
             o.runs.emplace_back();
-            if (!parseRun(v, o.runs.back()) || o.runs.back().size() < 2) return std::fprintf(stderr, "bad --run\n"), 2;
+            if (!parseCells(v, o.runs.back()) || o.runs.back().size() < 2) return std::fprintf(stderr, "bad --run\n"), 2;
         } else if (!std::strcmp(argv[i], "--spurs")) {
             if (!parsePairs(v, o.spurs)) return std::fprintf(stderr, "bad --spurs\n"), 2;
         } else if (!std::strcmp(argv[i], "--fixed")) {

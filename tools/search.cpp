@@ -278,6 +278,14 @@ bool plainlyDead(const Board& b) {
     return windless > dragonMoves || oddWinds > dragonMoves;
 }
 
+namespace {
+
+// The groups, worked out once for the dead test and the split; none while a
+// dragon can carry tiles between them.
+std::vector<Board> groupsApart(const Board& b) { return hasDragon(b) ? std::vector<Board>{} : groups(b); }
+
+}  // namespace
+
 const Reach& Search::reach(const Board& g) {
     const std::string k = key(g);
     if (auto it = reach_.find(k); it != reach_.end()) return it->second;
@@ -317,11 +325,11 @@ const Reach& Search::reach(const Board& g) {
     return reach_.emplace(k, r).first->second;
 }
 
-bool Search::dead(const Board& b) {
+bool Search::dead(const Board& b, const std::vector<Board>& parts) {
     if (plainlyDead(b)) return true;
-    if (hasDragon(b)) return false;
+    if (parts.empty()) return false;
     bool lost = false;
-    for (const Board& g : groups(b)) {
+    for (const Board& g : parts) {
         const Reach& r = reach(g);
         if (r.dragon) return false;
         lost = lost || !r.clears;
@@ -329,29 +337,28 @@ bool Search::dead(const Board& b) {
     return lost;
 }
 
-std::vector<Board> Search::independent(const Board& b) {
-    if (hasDragon(b)) return {};
-    std::vector<Board> parts = groups(b);
-    if (parts.size() < 2) return {};
+bool Search::independent(const std::vector<Board>& parts) {
+    if (parts.size() < 2) return false;
     // A merge is refused only where its kind already stands four times; if
     // the groups together never hold more than four of a kind, even counting
     // the result, no order of their moves meets that.
     std::array<int, kiri::kKinds> most{};
     for (const Board& g : parts) {
         const Reach& r = reach(g);
-        if (r.dragon) return {};
+        if (r.dragon) return false;
         for (int i = 0; i < kiri::kKinds; ++i) most[i] += r.most[i];
     }
     for (int n : most)
-        if (n > 4) return {};
-    return parts;
+        if (n > 4) return false;
+    return true;
 }
 
 bool Search::solvable(const Board& b, std::vector<Move>* path) {
     if (tiles(b) == 0) return true;
     const std::string k = key(b);
     if (dead_.count(k)) return false;
-    if (dead(b)) {
+    const std::vector<Board> parts = groupsApart(b);
+    if (dead(b, parts)) {
         dead_.insert(k);
         return false;
     }
@@ -359,22 +366,19 @@ bool Search::solvable(const Board& b, std::vector<Move>* path) {
         capped_ = true;
         return false;
     }
-    {
-        // Groups that nothing passes between are cleared one by one.
-        const std::vector<Board> parts = independent(b);
-        if (!parts.empty()) {
-            std::vector<Move> all;
-            for (const Board& g : parts) {
-                std::vector<Move> one;
-                if (!solvable(g, &one)) {
-                    if (!capped_) dead_.insert(k);
-                    return false;
-                }
-                all.insert(all.end(), one.begin(), one.end());
+    // Groups that nothing passes between are cleared one by one.
+    if (independent(parts)) {
+        std::vector<Move> all;
+        for (const Board& g : parts) {
+            std::vector<Move> one;
+            if (!solvable(g, &one)) {
+                if (!capped_) dead_.insert(k);
+                return false;
             }
-            path->insert(path->begin(), all.begin(), all.end());
-            return true;
+            all.insert(all.end(), one.begin(), one.end());
         }
+        path->insert(path->begin(), all.begin(), all.end());
+        return true;
     }
     // Moves that split the fewest groups first: a cut-off group is what
     // loses most often.
@@ -402,7 +406,8 @@ Ways Search::ways(const Board& b) {
     if (tiles(b) == 0) return {1};
     const std::string k = key(b);
     if (auto it = memo_.find(k); it != memo_.end()) return it->second;
-    if (dead(b)) {
+    const std::vector<Board> parts = groupsApart(b);
+    if (dead(b, parts)) {
         memo_.emplace(k, Ways{});
         return {};
     }
@@ -411,8 +416,7 @@ Ways Search::ways(const Board& b) {
         return {};
     }
     Ways w;
-    const std::vector<Board> parts = independent(b);
-    if (!parts.empty()) {
+    if (independent(parts)) {
         w = {1};
         for (const Board& g : parts) w = interleave(w, ways(g));
     } else {

@@ -81,12 +81,13 @@ public:
 
 private:
     bool solvable(const kiri::Board& board, std::vector<Move>* path);
+    // parts: the board's groups, or none while a dragon is on it.
     // plainlyDead, and then: with no dragon on the board and none that any
     // group can make, a group that cannot clear itself is lost.
-    bool dead(const kiri::Board& board);
-    // The groups, when nothing passes between them and the four-copies limit
-    // cannot refuse a move of theirs in any order; empty otherwise.
-    std::vector<kiri::Board> independent(const kiri::Board& board);
+    bool dead(const kiri::Board& board, const std::vector<kiri::Board>& parts);
+    // Whether nothing passes between the groups and the four-copies limit
+    // cannot refuse a move of theirs in any order.
+    bool independent(const std::vector<kiri::Board>& parts);
     const Reach& reach(const kiri::Board& group);
 
     uint64_t cap_;

@@ -11,8 +11,6 @@ start_xvfb "$source"
 start_game "$game"
 geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
 [ "$geometry" = "723x542" ] || { echo "window is $geometry"; exit 1; }
-# PPM: no colour-space chunks for the reader to apply
-shot() { import -window "$window" "ppm:$work/shot.ppm"; }
 shot
 # The title comes first, and no board is dealt before its first item.
 "$checker" --title "$work/shot.ppm" || { echo "the window does not open on the title"; exit 1; }

@@ -10,7 +10,6 @@ game="$1"; checker="$2"; source="$3"
 trap stop_xvfb EXIT
 start_xvfb "$source"
 start_game "$game"
-shot() { import -window "$window" "ppm:$work/shot.ppm"; }
 title_shown() { shot; "$checker" --title "$work/shot.ppm" "$1" || { echo "$2"; exit 1; }; }
 title_shown 0 "the window does not open on the title"
 

@@ -29,6 +29,9 @@ start_game() {
   sleep 0.5
 }
 
+# The window as the player sees it, as PPM: no colour-space chunks for the reader to apply.
+shot() { import -window "$window" "ppm:$work/shot.ppm"; }
+
 click() { xdotool mousemove --window "$window" "$1" "$2" click "$3"; sleep 0.3; }
 
 # Waits until the window's pixel at (x, y) has the colour RRGGBB: the game may
