@@ -136,23 +136,34 @@ TEST_F(MoveRules, EachPairGivesTheBoardAndWindowTheRulesGive) {
 }
 
 TEST_F(MoveRules, TheFourCopiesLimitCountsTheResultKindOnTheBoard) {
+    // Characters 3 on cell 40 merge with characters 5 on 41 into characters 8
+    // unless four of those already lie on the board. The count runs over every
+    // cell, the first and the last included, and not over the removal count.
     struct Case {
         const char* what;
-        int copies;  // of the result kind, characters 8, elsewhere on the board
+        std::vector<int> copies;  // cells holding characters 8
+        int removed;              // the removal count, which may equal the kind
         bool made;
-    } const cases[] = {{"none", 0, true}, {"three", 3, true}, {"four", 4, false}};
+    } const cases[] = {
+        {"none", {}, 0, true},
+        {"three", {100, 102, 104}, 0, true},
+        {"four", {100, 102, 104, 106}, 0, false},
+        {"four, one on cell 0", {0, 100, 102, 104}, 0, false},
+        {"four, one on cell 135", {100, 102, 104, kiri::kCells - 1}, 0, false},
+        {"three and a removal count of 7", {0, 102, kiri::kCells - 1}, 7, true},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<std::pair<int, int>> tiles = {{40, 2}, {41, 4}};
-        for (int i = 0; i < c.copies; ++i) tiles.push_back({100 + 2 * i, 7});
-        layBoard(tiles, 0);
+        for (int cell : c.copies) tiles.push_back({cell, 7});
+        layBoard(tiles, c.removed);
         clickCell(40);
         clickCell(41);
         EXPECT_EQ(form->board[41], c.made ? 7 : 4);
         EXPECT_EQ(form->board[40], c.made ? E : 2);
-        EXPECT_EQ(form->board[kiri::kRemovalCount], c.made ? 1 : 0);
+        EXPECT_EQ(form->board[kiri::kRemovalCount], c.removed + (c.made ? 1 : 0));
         EXPECT_EQ(form->selkind, c.made ? kiri::kNothingSelected : 2);
-        EXPECT_EQ(form->samecount, c.copies);
+        EXPECT_EQ(form->samecount, int(c.copies.size()));
         EXPECT_EQ(windowCell(40), face(!c.made, c.made ? E : 2));
     }
 }
