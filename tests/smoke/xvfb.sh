@@ -4,8 +4,17 @@ start_xvfb() {
   local source="$1"
   work="$(mktemp -d)"
   # Xvfb picks a free display and writes its number once it is ready.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 & xvfb=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 & xvfb=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+  done
+  # Without this the runs go on against no display and fail somewhere else.
+  if [ ! -s "$work/display" ] || ! kill -0 "$xvfb" 2>/dev/null; then
+    echo "Xvfb did not start: $(tail -3 "$work/xvfb.log" 2>/dev/null | tr '\n' ' ')"
+    exit 1
+  fi
   display=":$(head -1 "$work/display")"
   cp -R "$source/deta" "$source/mondai" "$work/"
   export DISPLAY="$display" XDG_RUNTIME_DIR="$work/runtime"
