@@ -12,6 +12,8 @@ labels=(bare game); probes=("$build/bench/startup_probe bare" "$build/bench/star
 for variant in "$@"; do
   labels+=("${variant%%=*}"); probes+=("$(cd "${variant#*=}" && pwd)/bench/startup_probe game")
 done
+# Peak memory comes from GNU time, which ./test does not install.
+[ -x /usr/bin/time ] || { echo "needs /usr/bin/time (Debian's time package)" >&2; exit 2; }
 for p in "${probes[@]}"; do
   [ -x "${p% *}" ] || { echo "no ${p% *}: build it first" >&2; exit 2; }
 done
