@@ -64,10 +64,9 @@ int16_t intoSuitOf(int16_t selected, int16_t kind) {
 bool adjacent(int16_t h, int16_t f) { return h == f + 17 || h == f - 17 || h == f + 1 || h == f - 1; }
 
 RuleChoice chooseRule(int16_t k1, int16_t k2, bool isAdjacent) {
-    for (int i = 0; i < 12; ++i) {
-        const Test& t = kTests[i];
+    for (const Test& t : kTests) {
         if (t.adjacentOnly && !isAdjacent) continue;
-        if (t.holds(k1, k2)) return {i + 1, t.rule, t.result(k1, k2)};
+        if (t.holds(k1, k2)) return {t.rule, t.result(k1, k2)};
     }
     return {};
 }

@@ -12,8 +12,7 @@ bool adjacent(int16_t h, int16_t f);
 enum class Rule { None, SameSuit, Wind, CrossSuit, DragonOntoSecond, DragonOntoFirst };
 
 struct RuleChoice {
-    int test = 0;  // 1 to 12, 0 when no test holds
-    Rule rule = Rule::None;
+    Rule rule = Rule::None;  // None when no test holds
     int16_t crossResult = 0;  // the result kind of a cross-suit merge
 };
 
