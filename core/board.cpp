@@ -32,7 +32,7 @@ bool cellPosition(int16_t c, int& x, int& y) {
     else if (c >= 102 && c <= 118) row = 6;
     else if (c >= 119 && c <= 135) row = 7;
     else return false;
-    x = kBoardLeft + kFaceWidth * (c - 17 * row);
+    x = kBoardLeft + kFaceWidth * (c - kColumns * row);
     y = kBoardTop + kFaceHeight * row;
     return true;
 }

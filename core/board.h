@@ -10,23 +10,26 @@
 
 namespace kiri {
 
-constexpr int16_t kCells = 136;
-constexpr int16_t kRemovalCount = 136;  // index of the removal count in the board
-constexpr int16_t kEmpty = 100;            // the kind of an empty cell
-constexpr int16_t kNothingSelected = 200;  // selkind while no tile is selected
-constexpr int16_t kNoCell = 136;           // hovercell while the pointer is off the board
-constexpr int16_t kKinds = 34;
-constexpr int16_t kTableFromButton = 100;  // entryrank while the table is open from the high-score button
+constexpr int16_t kRows = 8;                  // rows of the board, top first
+constexpr int16_t kColumns = 17;              // cells in a row; cell = 17 x row + column
+constexpr int16_t kCells = kRows * kColumns;  // 136 cells, 0-135
+constexpr int16_t kRemovalCount = kCells;     // index of the removal count in the board, after the cells
+constexpr int16_t kEmpty = 100;               // the kind of an empty cell
+constexpr int16_t kNothingSelected = 200;     // selkind while no tile is selected
+constexpr int16_t kNoCell = 136;              // hovercell while the pointer is off the board
+constexpr int16_t kKinds = 34;               // kinds 0-33, four tiles of each in a set
+constexpr int16_t kTableFromButton = 100;     // entryrank while the table is open from the high-score button
 
+// A face in the tile sheets is a cell on the board.
 constexpr int kFaceWidth = 39;
 constexpr int kFaceHeight = 51;
-constexpr int16_t kEmptyFaceX = 273;
+constexpr int16_t kEmptyFaceX = 273;  // the empty face in the tile sheets
 constexpr int16_t kEmptyFaceY = 153;
 
-constexpr int kBoardLeft = 28;
+constexpr int kBoardLeft = 28;  // cell 0's top-left corner on the window
 constexpr int kBoardTop = 90;
 
-using Board = std::array<int16_t, 137>;
+using Board = std::array<int16_t, kCells + 1>;  // the cells, then the removal count
 
 // Sets the face of a kind in the tile sheets; any other value leaves sheetx and
 // sheety alone, so such a cell shows the face drawn before it.

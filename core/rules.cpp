@@ -61,7 +61,7 @@ int16_t intoSuitOf(int16_t selected, int16_t kind) {
 
 }  // namespace
 
-bool adjacent(int16_t h, int16_t f) { return h == f + 17 || h == f - 17 || h == f + 1 || h == f - 1; }
+bool adjacent(int16_t h, int16_t f) { return h == f + kColumns || h == f - kColumns || h == f + 1 || h == f - 1; }
 
 RuleChoice chooseRule(int16_t k1, int16_t k2, bool isAdjacent) {
     for (const Test& t : kTests) {
@@ -170,6 +170,6 @@ void GameState::hoseiiti() {
 void GameState::hoseini() { resultkind = kiri::intoSuitOf(selkind, kiri::fold(resultkind)); }
 
 void GameState::countResultKind() {
-    for (idx = 0; idx <= 135; ++idx)
+    for (idx = 0; idx < kiri::kCells; ++idx)
         if (board[idx] == sumkind) samecount += 1;
 }

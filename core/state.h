@@ -39,7 +39,7 @@ struct GameState {
     std::array<QString, 10> scorenames;
     std::array<int16_t, 10> scorevalues{};
     std::array<QString, 10> scoredates;
-    std::array<int16_t, 137> savecheck{};  // the empty save file, as it goes out
+    kiri::Board savecheck{};  // the save file as the load reads it, and the empty one as it goes out
 
     virtual ~GameState() = default;
 

@@ -33,7 +33,7 @@ void Form1::windowCopy() {
 }
 
 void Form1::drawAllCells() {
-    for (idx = 0; idx <= 135; ++idx) {
+    for (idx = 0; idx < kiri::kCells; ++idx) {
         faceChoice(board[idx]);
         cellDraw(idx, sheetx, sheety);
     }
@@ -50,7 +50,7 @@ void Form1::newBoardReset(NewBoard who) {
     if (who == NewBoard::Deal || who == NewBoard::PuzzleStart || who == NewBoard::PuzzleRestart)
         entryrank = 0;
     // The load takes its removal count from the save file next.
-    const int last = who == NewBoard::Load ? 135 : 136;
+    const int last = who == NewBoard::Load ? kiri::kCells - 1 : kiri::kRemovalCount;
     for (int i = 0; i <= last; ++i) board[i] = 0;
     hovercell = 0;
     kindcount.fill(0);

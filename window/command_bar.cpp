@@ -18,7 +18,7 @@ void restart(Form1& f) {
 }
 
 void save(Form1& f) {
-    f.boardFileWrite(kSaveFile, f.board.data(), 137);
+    f.boardFileWrite(kSaveFile, f.board.data(), f.board.size());
     f.idx = 0;
 }
 

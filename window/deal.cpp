@@ -7,11 +7,11 @@
 void Form1::start() {
     newBoardReset(NewBoard::Deal);
     platform::Random& random = platform::rng();
-    for (idx = 0; idx <= 135; ++idx) {
+    for (idx = 0; idx < kiri::kCells; ++idx) {
         // A kind whose four tiles are out is drawn again, each time after a reseed.
         for (;;) {
             random.randomize();
-            board[idx] = static_cast<int16_t>(std::floor(random.rnd() * 34.0));
+            board[idx] = static_cast<int16_t>(std::floor(random.rnd() * kiri::kKinds));
             if (kindcount[board[idx]] <= 3) break;
         }
         kindcount[board[idx]] += 1;
@@ -19,6 +19,6 @@ void Form1::start() {
         cellDraw(idx, sheetx, sheety);
     }
     windowCopy();
-    boardFileWrite(kDealFile, board.data(), 136);
+    boardFileWrite(kDealFile, board.data(), kiri::kCells);  // the cells alone
     idx = 0;
 }

@@ -23,6 +23,13 @@ class Form1 : public platform::SurfaceWidget, public GameState {
 public:
     static constexpr int kClientWidth = 723;
     static constexpr int kClientHeight = 542;
+    // Parked: right of the client area, where a control can still be drawn
+    // into and copied from while nothing of it is seen.
+    static constexpr int16_t kParkedTitleX = 888;  // the title panel and the next-puzzle button
+    static constexpr int16_t kParkedPanelX = 880;  // the help and high-score panels
+    // Picture6's back colour, which the back-to-title button and the next
+    // puzzle wipe it to; the closing message's ground too.
+    static inline const QColor kBoardGreen{0, 128, 0};
 
     Form1();  // window.cpp: every control at its start-up place
 

@@ -6,7 +6,7 @@
 void Form1::helpOpening(int16_t origin) {
     if (origin == 1) {
         idx = 1;
-        Picture10->setLeft(888);
+        Picture10->setLeft(kParkedTitleX);
     }
     Picture9->setLeft(0);
     Picture9->setTop(0);
@@ -50,7 +50,7 @@ void Form1::Image4_MouseUp(int, int, double, double) { Image4->setPicture(Image2
 
 void Form1::Image4_Click() {
     if (idx == 1) Picture10->setLeft(0);
-    Picture9->setLeft(880);
+    Picture9->setLeft(kParkedPanelX);
     Picture9->surface().setBackColor(Qt::black);
     helppage = 0;
     Picture13->show();

@@ -19,14 +19,14 @@ const char16_t* const kClosingLines[6] = {
 void Form1::owari() {
     const int16_t removed = board[kiri::kRemovalCount];
     if (puzzleno == 0) {
-        if (removed == 135 || removed == 136) {
+        if (removed == kiri::kCells - 1 || removed == kiri::kCells) {
             Picture8->setTop(0);
             Picture8->setLeft(0);
             giveup();
         }
         return;
     }
-    if (removed != 136) return;
+    if (removed != kiri::kCells) return;
     gameover = 1;
     Label7->setCaption(QStringLiteral("CONGRATULATION！"));
     puzzleno = puzzleno + 1;
@@ -53,7 +53,7 @@ void Form1::Timer1_Timer() {
     Label7->hide();
     Picture13->show();
     platform::Surface& window = windowSurface();
-    window.setBackColor(QColor(0, 128, 0));
+    window.setBackColor(kBoardGreen);
     window.foreColor = Qt::white;
     window.fontSize = 20;
     window.currentY = 150;

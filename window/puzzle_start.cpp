@@ -37,14 +37,14 @@ void Form1::Image2_MouseDown(int, int, int, double, double) { Image2[2]->setPict
 
 // Parked before the click arrives, which still comes.
 void Form1::Image2_MouseUp(int, int, int, double, double) {
-    Image2[2]->setLeft(888);  // parked right of the window, as the back-to-title button parks it
+    Image2[2]->setLeft(kParkedTitleX);
     Image2[2]->setPicture(Image3->picture());
 }
 
 void Form1::Image2_Click(int index) {
     if (index != 2) return;
     Label7->hide();
-    Picture6->surface().setBackColor(QColor(0, 128, 0));
+    Picture6->surface().setBackColor(kBoardGreen);
     Picture6->refresh();
     nazostart();
 }

@@ -6,23 +6,23 @@
 
 void Form1::yarinaosi() {
     newBoardReset(NewBoard::Restart);
-    boardFileRead(kDealFile, board.data(), 136);
+    boardFileRead(kDealFile, board.data(), kiri::kCells);
     fullRedraw();
 }
 
 void Form1::lood() {
     // Read whole before anything changes: an empty or broken save file leaves
     // the game as it was.
-    boardFileRead(kSaveFile, savecheck.data(), 137);
+    boardFileRead(kSaveFile, savecheck.data(), savecheck.size());
     sheetx = 0;
-    for (idx = 0; idx <= 135; ++idx)
+    for (idx = 0; idx < kiri::kCells; ++idx)
         if (savecheck[idx] == kiri::kEmpty) sheetx = sheetx + 1;
-    if (sheetx == 136) {
+    if (sheetx == kiri::kCells) {
         platform::messageBox(QStringLiteral("セーブデータがありません"));
         buttonFace(Face::NormalBar);
         return;
     }
     newBoardReset(NewBoard::Load);
-    boardFileRead(kSaveFile, board.data(), 137);
+    boardFileRead(kSaveFile, board.data(), board.size());
     fullRedraw();
 }

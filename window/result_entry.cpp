@@ -19,7 +19,7 @@ void colourRow(Form1& f, int row, QColor colour) {
 
 // The removal count goes too; the board image keeps its tiles until the next new board.
 void emptyBoard(Form1& f) {
-    for (f.idx = 0; f.idx <= 136; ++f.idx) f.board[f.idx] = kiri::kEmpty;
+    for (f.idx = 0; f.idx <= kiri::kRemovalCount; ++f.idx) f.board[f.idx] = kiri::kEmpty;
 }
 
 void copyRow(Form1& f, int from, int to) {
@@ -33,7 +33,7 @@ void copyRow(Form1& f, int from, int to) {
 void Form1::giveup() {
     Picture8->setTop(0);
     Picture8->setLeft(0);
-    const int16_t left = 136 - board[kiri::kRemovalCount];
+    const int16_t left = kiri::kCells - board[kiri::kRemovalCount];
     std::array<int, 10> scores;
     for (int i = 0; i < 10; ++i) scores[i] = kiri::rowScore(Label6[i]->caption());
     if (scores[9] >= left) {
@@ -64,18 +64,18 @@ void Form1::Image1_Click() {
         const int e = entryrank - 1;
         // The row shows the name exactly as the score file will give it back.
         Label3[e]->setCaption(kiri::storableName(Text1->text()));
-        Label6[e]->setCaption(QString::number(136 - board[kiri::kRemovalCount]));
+        Label6[e]->setCaption(QString::number(kiri::kCells - board[kiri::kRemovalCount]));
         Label4[e]->setCaption(platform::shortDate());
         scoreFileWrite();
         entryrank = 0;
         Label5->hide();
         Text1->hide();
         savecheck.fill(kiri::kEmpty);
-        boardFileWrite(kSaveFile, savecheck.data(), 137);
+        boardFileWrite(kSaveFile, savecheck.data(), savecheck.size());
         emptyBoard(*this);
         gameover = 1;
     } else {
-        Picture8->setLeft(880);
+        Picture8->setLeft(kParkedPanelX);
         for (idx = 0; idx <= 9; ++idx) colourRow(*this, idx, kWhite);
     }
     entryrank = 0;

@@ -9,16 +9,16 @@ using kiri::kFaceWidth;
 using platform::BitBlt;
 
 void Form1::Form1_MouseMove(int, int, double x, double y) {
-    const double r = std::floor((y - 90) / 51);
-    const double c = std::floor((x - 28) / 39);
-    if (r >= 0 && r <= 7 && c >= 0 && c <= 16)
-        hovercell = static_cast<int16_t>(17 * r + c);
+    const double r = std::floor((y - kiri::kBoardTop) / kFaceHeight);
+    const double c = std::floor((x - kiri::kBoardLeft) / kFaceWidth);
+    if (r >= 0 && r < kiri::kRows && c >= 0 && c < kiri::kColumns)
+        hovercell = static_cast<int16_t>(kiri::kColumns * r + c);
     else
         hovercell = kiri::kNoCell;
 }
 
 void Form1::Form1_MouseDown(int button, int, double, double) {
-    const bool onBoard = hovercell >= 0 && hovercell <= 135;
+    const bool onBoard = hovercell >= 0 && hovercell < kiri::kCells;
     if (button == platform::LeftButton) {
         if (onBoard && selkind == kiri::kNothingSelected && board[hovercell] != kiri::kEmpty)
             selectTile();

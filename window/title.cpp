@@ -23,9 +23,6 @@ constexpr TitleItem kTitleItems[3] = {
 constexpr double kTitleSize = 28;
 const QColor kWhite(255, 255, 255);
 const QColor kYellow(255, 255, 0);
-const QColor kGreen(0, 128, 0);
-constexpr int16_t kParkedTitle = 888;  // x of the title panel while a game or the help shows
-constexpr int16_t kParkedNextPuzzle = 888;
 
 // 1 to 3 for the item whose box holds the position, 0 for none; the first box wins.
 int titleItemAt(double x, double y) {
@@ -82,12 +79,12 @@ void Form1::Picture10_MouseDown(int, int, double x, double y) {
     case 1:
         Picture5->show();
         start();
-        Picture10->setLeft(kParkedTitle);
+        Picture10->setLeft(kParkedTitleX);
         Picture13->show();
         break;
     case 2:
         nazostart();
-        Picture10->setLeft(kParkedTitle);
+        Picture10->setLeft(kParkedTitleX);
         Picture13->show();
         break;
     case 3:
@@ -105,9 +102,9 @@ void Form1::Picture13_MouseDown(int, int, double, double) {
     Picture10->setLeft(0);
     Picture10->setTop(0);
     Label7->hide();
-    Image2[2]->setLeft(kParkedNextPuzzle);
+    Image2[2]->setLeft(kParkedTitleX);
     // Wipes the tiles and the puzzle header, keeping the board background.
-    Picture6->surface().setBackColor(kGreen);
+    Picture6->surface().setBackColor(kBoardGreen);
     Picture6->refresh();
     Picture11->hide();
 }

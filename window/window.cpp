@@ -53,7 +53,7 @@ Form1::Form1()
     // Panels bottom first, so each stacks above the ones before it.
     Picture2 = panel(this, 816, 368, 385, 241, true, kSystemWindow, kPGothic, asset("tiles_selected"));
     Picture1 = panel(this, 816, 232, 377, 217, true, kSystemWindow, kPGothic, asset("tiles_normal"));
-    Picture6 = panel(this, 880, 8, 793, 545, true, QColor(0, 128, 0), kPGothic, asset("board_bg"));
+    Picture6 = panel(this, 880, 8, 793, 545, true, kBoardGreen, kPGothic, asset("board_bg"));
     Picture4 = panel(this, 840, 136, 761, 545, true, kSystemWindow, kDefaultFace);
     Picture3 = panel(this, 864, 616, 121, 97, true, kSystemWindow, kPGothic);
     Picture5 = panel(this, 20, 29, 677, 29, false, kSystemWindow, kPGothic);
