@@ -21,6 +21,13 @@
 class Form1;
 class QWidget;
 
+// Where the window parks what is out of use, and its greens, as a player must
+// see them: the tests' own copy, so that a changed value in the game fails them.
+constexpr int kParkedTitleX = 888;             // the title panel and the next-puzzle button
+constexpr int kParkedPanelX = 880;             // the help and high-score panels
+constexpr QRgb kBoardGreen = qRgb(0, 128, 0);  // Picture6's back colour, the closing message's ground
+constexpr QRgb kEmptyGreen = qRgb(0, 100, 0);  // the board background, the empty face
+
 struct FatalSeen : std::runtime_error {
     explicit FatalSeen(const QString& text) : std::runtime_error(text.toStdString()) {}
     QString text() const { return QString::fromStdString(what()); }

@@ -38,18 +38,18 @@ TEST_F(BoardDrawing, WindowCopyShowsTheNormalBoardCutAtTheClientArea) {
     form->windowCopy();
     EXPECT_EQ(form->windowSurface().image(), form->Picture6->surface().image().copy(0, 0, 723, 542));
     for (QPoint ground : {QPoint(0, 0), QPoint(27, 89), QPoint(691, 498), QPoint(722, 541)})
-        EXPECT_EQ(form->windowSurface().image().pixel(ground), qRgb(0, 100, 0)) << ground.x();
+        EXPECT_EQ(form->windowSurface().image().pixel(ground), kEmptyGreen) << ground.x();
 }
 
 TEST_F(BoardDrawing, FullRedrawDrawsEveryCellFromTheBoard) {
     form->newBoardReset(NewBoard::Restart);
-    for (int c = 0; c < 136; ++c) form->board[c] = static_cast<int16_t>(c % 34);
+    for (int c = 0; c < kiri::kCells; ++c) form->board[c] = static_cast<int16_t>(c % 34);
     form->board[7] = 100;
     form->board[5] = 34;    // unknown: shows the face of the cell drawn before it
     form->board[60] = -3;
     form->fullRedraw();
     const QImage& screen = form->windowSurface().image();
-    for (int16_t c = 0; c < 136; ++c) {
+    for (int16_t c = 0; c < kiri::kCells; ++c) {
         int16_t kind = form->board[c];
         if (c == 5) kind = form->board[4];
         if (c == 60) kind = form->board[59];
@@ -59,7 +59,7 @@ TEST_F(BoardDrawing, FullRedrawDrawsEveryCellFromTheBoard) {
     // An emptied cell is bare board.
     const QImage empty = cellOf(screen, 7);
     for (int y = 0; y < 51; ++y)
-        for (int x = 0; x < 39; ++x) ASSERT_EQ(empty.pixel(x, y), qRgb(0, 100, 0));
+        for (int x = 0; x < 39; ++x) ASSERT_EQ(empty.pixel(x, y), kEmptyGreen);
     EXPECT_EQ(form->board[5], 34);  // the value stays as it was
 }
 
@@ -115,8 +115,8 @@ TEST_F(BoardDrawing, NewBoardResetInEachOfItsForms) {
         EXPECT_EQ(f.sheetx, 0);
         EXPECT_EQ(f.sheety, 0);
         EXPECT_EQ(f.entryrank, c.entryrank ? 0 : 3);
-        for (int i = 0; i < 136; ++i) ASSERT_EQ(f.board[i], 0) << i;
-        EXPECT_EQ(f.board[136], c.removalCount ? 0 : 7);
+        for (int i = 0; i < kiri::kCells; ++i) ASSERT_EQ(f.board[i], 0) << i;
+        EXPECT_EQ(f.board[kiri::kRemovalCount], c.removalCount ? 0 : 7);
         EXPECT_EQ(f.hovercell, 0);
         for (int16_t n : f.kindcount) EXPECT_EQ(n, 0);
         EXPECT_EQ(f.selkind, 200);

@@ -37,7 +37,7 @@ TEST_F(BoardFiles, ALongerFileIsReadFromItsStart) {
     writeFile("deta/kari.kir", lines(136, 4) + "99\r\n");
     form->boardFileRead("deta/kari.kir", form->board.data(), 136);
     EXPECT_EQ(form->board[135], 4);
-    EXPECT_EQ(form->board[136], 0);
+    EXPECT_EQ(form->board[kiri::kRemovalCount], 0);
 }
 
 TEST_F(BoardFiles, FailuresNameTheFileAndWhatFailed) {
@@ -62,7 +62,7 @@ TEST_F(BoardFiles, FailuresNameTheFileAndWhatFailed) {
 
 TEST_F(BoardFiles, HirakuReadsThePuzzleOfItsNumberOnly) {
     QByteArray puzzle;
-    for (int i = 0; i < 136; ++i) puzzle += QByteArray::number(i % 2 ? 100 : i % 34) + "\r\n";
+    for (int i = 0; i < kiri::kCells; ++i) puzzle += QByteArray::number(i % 2 ? 100 : i % 34) + "\r\n";
     puzzle += "68\r\n";
     writeFile("mondai/1.kir", puzzle);
     writeFile("mondai/20.kir", puzzle);
@@ -73,14 +73,14 @@ TEST_F(BoardFiles, HirakuReadsThePuzzleOfItsNumberOnly) {
         EXPECT_EQ(form->board[0], 0);
         EXPECT_EQ(form->board[1], 100);
         EXPECT_EQ(form->board[2], 2);
-        EXPECT_EQ(form->board[136], 68);
+        EXPECT_EQ(form->board[kiri::kRemovalCount], 68);
     }
     // Outside 1 to 20 nothing is opened (no such files exist) and the board stays.
     for (int16_t number : {int16_t(0), int16_t(21), int16_t(-1)}) {
         form->newBoardReset(NewBoard::PuzzleStart);
         form->puzzleno = number;
         form->hiraku();
-        for (int i = 0; i <= 136; ++i) ASSERT_EQ(form->board[i], 0) << number;
+        for (int i = 0; i <= kiri::kRemovalCount; ++i) ASSERT_EQ(form->board[i], 0) << number;
     }
     form->puzzleno = 7;
     EXPECT_TRUE(fatalOf([&] { form->hiraku(); }).contains("mondai/7.kir"));

@@ -31,13 +31,13 @@ protected:
     void fresh() {
         reopen();
         form->buttonFace(Face::NormalBar);  // as the start-up leaves it
-        for (int i = 0; i < 136; ++i) deal[i] = int16_t((i * 7) % 34);
+        for (int i = 0; i < kiri::kCells; ++i) deal[i] = int16_t((i * 7) % 34);
         saved.fill(kiri::kEmpty);
         saved[3] = 5;
         saved[40] = 27;
-        saved[136] = 134;
-        writeFile(kDealFile, boardLines(deal.data(), 136));
-        writeFile(kSaveFile, boardLines(saved.data(), 137));
+        saved[kiri::kRemovalCount] = 134;
+        writeFile(kDealFile, boardLines(deal.data(), deal.size()));
+        writeFile(kSaveFile, boardLines(saved.data(), saved.size()));
         writeScores({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});  // nothing ranks
         layBoard({{0, 1}, {1, 2}, {20, 30}}, 133);
     }
@@ -66,7 +66,7 @@ protected:
     }
     QImage bar() const { return form->Picture5->surface().image(); }
 
-    std::array<int16_t, 136> deal{};
+    std::array<int16_t, kiri::kCells> deal{};
     kiri::Board saved{};
 };
 
@@ -121,7 +121,7 @@ TEST_F(CommandBar, EachPositionPressesTheButtonOfItsRangeOrNone) {
             acted = Acted::Save;
         else if (readFile(kDealFile) != dealFile)
             acted = Acted::NewDeal;
-        else if (std::equal(deal.begin(), deal.end(), form->board.begin()) && form->board[136] == 0)
+        else if (std::equal(deal.begin(), deal.end(), form->board.begin()) && form->board[kiri::kRemovalCount] == 0)
             acted = Acted::Restart;
         else if (form->board == saved)
             acted = Acted::Load;
@@ -144,7 +144,7 @@ TEST_F(CommandBar, EveryMouseButtonPressesAlike) {
         fresh();
         press(300, button);
         EXPECT_EQ(bar(), barShowing(271)) << button;
-        EXPECT_EQ(readFile(kSaveFile), boardLines(form->board.data(), 137)) << button;
+        EXPECT_EQ(readFile(kSaveFile), boardLines(form->board.data(), form->board.size())) << button;
         release(300, button);
         EXPECT_EQ(bar(), barShowing(-1));
     }
@@ -183,7 +183,7 @@ TEST_F(CommandBar, AGameOverStopsOnlyTheGiveUpSaveAndLoadButtons) {
     release(230);
     EXPECT_EQ(form->gameover, 0);
     press(300);
-    EXPECT_EQ(readFile(kSaveFile), boardLines(deal.data(), 136) + "0\r\n");
+    EXPECT_EQ(readFile(kSaveFile), boardLines(deal.data(), deal.size()) + "0\r\n");
 }
 
 TEST_F(CommandBar, GiveUpEndsTheGameEvenWithoutAnEntry) {
@@ -191,7 +191,7 @@ TEST_F(CommandBar, GiveUpEndsTheGameEvenWithoutAnEntry) {
     EXPECT_EQ(form->Picture8->pos(), QPoint(0, 0));
     EXPECT_EQ(form->entryrank, 0);  // 3 tiles left beat no score of 0
     EXPECT_EQ(form->gameover, 1);
-    for (int i = 0; i <= 136; ++i) ASSERT_EQ(form->board[i], kiri::kEmpty) << i;
+    for (int i = 0; i <= kiri::kRemovalCount; ++i) ASSERT_EQ(form->board[i], kiri::kEmpty) << i;
 }
 
 TEST_F(CommandBar, SaveWritesTheBoardAndItsRemovalCountAndChangesNothingElse) {
@@ -204,12 +204,12 @@ TEST_F(CommandBar, SaveWritesTheBoardAndItsRemovalCountAndChangesNothingElse) {
     expected[0] = 1;
     expected[1] = 2;
     expected[20] = 30;
-    expected[136] = 133;
-    EXPECT_EQ(readFile(kSaveFile), boardLines(expected.data(), 137));
+    expected[kiri::kRemovalCount] = 133;
+    EXPECT_EQ(readFile(kSaveFile), boardLines(expected.data(), expected.size()));
     EXPECT_EQ(form->idx, 0);
     EXPECT_EQ(form->selkind, 1);
     EXPECT_EQ(form->windowSurface().image(), window);
-    EXPECT_EQ(readFile(kDealFile), boardLines(deal.data(), 136));
+    EXPECT_EQ(readFile(kDealFile), boardLines(deal.data(), deal.size()));
 }
 
 TEST_F(CommandBar, ASaveWithoutItsFolderIsFatalAndNamesTheFile) {
@@ -226,10 +226,10 @@ TEST_F(CommandBar, HighScoreShowsTheTableThatOneOkClickCloses) {
     EXPECT_EQ(form->Picture8->pos(), QPoint(0, 0));
     EXPECT_EQ(form->entryrank, kiri::kTableFromButton);
     clickOk();
-    EXPECT_EQ(form->Picture8->pos(), QPoint(880, 0));
+    EXPECT_EQ(form->Picture8->pos(), QPoint(kParkedPanelX, 0));
     EXPECT_EQ(form->entryrank, 0);
     EXPECT_EQ(readFile(kScoreFile), scores);
-    EXPECT_EQ(readFile(kSaveFile), boardLines(saved.data(), 137));
+    EXPECT_EQ(readFile(kSaveFile), boardLines(saved.data(), saved.size()));
     EXPECT_EQ(form->board[0], 1);
 }
 
@@ -271,7 +271,7 @@ TEST_F(CommandBar, TheNewDealShowsThePressedFaceBeforeItDeals) {
     const auto board = std::find_if(order.seen.begin(), order.seen.end(),
                                     [&](const auto& p) { return p.first == form.get(); });
     EXPECT_NE(board, order.seen.end()) << "the deal reaches the window after the face";
-    EXPECT_NE(readFile(kDealFile), boardLines(deal.data(), 136));
+    EXPECT_NE(readFile(kDealFile), boardLines(deal.data(), deal.size()));
 }
 
 namespace {
@@ -292,7 +292,7 @@ protected:
     };
 
     void expectWindowShows(const kiri::Board& b) {
-        for (int c = 0; c < 136; ++c) ASSERT_EQ(windowCell(c), face(false, b[c])) << "cell " << c;
+        for (int c = 0; c < kiri::kCells; ++c) ASSERT_EQ(windowCell(c), face(false, b[c])) << "cell " << c;
     }
     void click(double x) {
         press(x);
@@ -310,7 +310,7 @@ TEST_F(RestartAndLoad, LoadBringsBackTheSavedGameAsOftenAsAskedAndRestartTheDeal
     clickCell(0);
     clickCell(1);  // characters 2 onto characters 3: characters 5, one tile fewer
     ASSERT_EQ(form->board[1], 4);
-    ASSERT_EQ(form->board[136], 134);
+    ASSERT_EQ(form->board[kiri::kRemovalCount], 134);
     clickCell(20);  // left selected
 
     for (int load = 0; load < 2; ++load) {
@@ -328,17 +328,17 @@ TEST_F(RestartAndLoad, LoadBringsBackTheSavedGameAsOftenAsAskedAndRestartTheDeal
     // The restart replays the last deal, not the loaded game.
     click(kRestart);
     EXPECT_TRUE(std::equal(deal.begin(), deal.end(), form->board.begin()));
-    EXPECT_EQ(form->board[136], 0);
+    EXPECT_EQ(form->board[kiri::kRemovalCount], 0);
     EXPECT_EQ(form->selkind, kiri::kNothingSelected);
     expectWindowShows(form->board);
-    EXPECT_EQ(readFile(kDealFile), boardLines(deal.data(), 136));
+    EXPECT_EQ(readFile(kDealFile), boardLines(deal.data(), deal.size()));
 }
 
 TEST_F(RestartAndLoad, ASaveFileOfEmptyCellsIsNoGameWhateverItsLastLine) {
     for (int last : {100, 0, 7}) {
         SCOPED_TRACE(last);
         fresh();
-        const QByteArray file = QByteArray("100\r\n").repeated(136) + QByteArray::number(last) + "\r\n";
+        const QByteArray file = QByteArray("100\r\n").repeated(kiri::kCells) + QByteArray::number(last) + "\r\n";
         writeFile(kSaveFile, file);
         clickCell(0);
         const kiri::Board before = form->board;
@@ -350,8 +350,8 @@ TEST_F(RestartAndLoad, ASaveFileOfEmptyCellsIsNoGameWhateverItsLastLine) {
         EXPECT_EQ(form->board, before);
         EXPECT_EQ(form->selkind, 1) << "the selection stays";
         EXPECT_EQ(form->windowSurface().image(), window);
-        EXPECT_EQ(form->sheetx, 136);
-        EXPECT_EQ(form->savecheck[136], last);
+        EXPECT_EQ(form->sheetx, kiri::kCells) << "every cell counted empty";
+        EXPECT_EQ(form->savecheck[kiri::kRemovalCount], last);
         EXPECT_EQ(readFile(kSaveFile), file);
         release(kLoad);
     }
@@ -360,8 +360,8 @@ TEST_F(RestartAndLoad, ASaveFileOfEmptyCellsIsNoGameWhateverItsLastLine) {
     kiri::Board one{};
     one.fill(kiri::kEmpty);
     one[77] = 9;
-    one[136] = 135;
-    writeFile(kSaveFile, boardLines(one.data(), 137));
+    one[kiri::kRemovalCount] = 135;
+    writeFile(kSaveFile, boardLines(one.data(), one.size()));
     Messages messages;
     click(kLoad);
     EXPECT_TRUE(messages.shown.isEmpty());

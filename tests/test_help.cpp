@@ -188,14 +188,14 @@ TEST_F(Help, EachPageShowsItsLinesAndFacesAndNothingElse) {
 TEST_F(Help, OpenedFromTheTitleTheCloseBringsTheTitleBack) {
     form->Picture10->move(0, 0);
     form->helpOpening(1);
-    EXPECT_EQ(form->Picture10->pos(), QPoint(888, 0));
+    EXPECT_EQ(form->Picture10->pos(), QPoint(kParkedTitleX, 0));
     EXPECT_EQ(form->Picture9->pos(), QPoint(0, 0));
     EXPECT_EQ(form->idx, 1);
     EXPECT_EQ(form->helppage, 1);
     EXPECT_FALSE(form->Picture13->isVisible());
     close();
     EXPECT_EQ(form->Picture10->pos(), QPoint(0, 0));
-    EXPECT_EQ(form->Picture9->pos(), QPoint(880, 0));
+    EXPECT_EQ(form->Picture9->pos(), QPoint(kParkedPanelX, 0));
     EXPECT_EQ(form->helppage, 0);
     EXPECT_EQ(form->idx, 0);
     EXPECT_TRUE(form->Picture13->isVisible()) << "beneath the title";
@@ -205,7 +205,7 @@ TEST_F(Help, OpenedFromTheTitleTheCloseBringsTheTitleBack) {
 }
 
 TEST_F(Help, OpenedFromTheCommandBarTheCloseGoesBackToTheGameAsItWas) {
-    form->Picture10->move(888, 0);
+    form->Picture10->move(kParkedTitleX, 0);
     form->buttonFace(Face::NormalBar);
     layBoard({{0, 1}, {1, 2}, {40, 30}, {41, 5}}, 132);
     clickCell(40);
@@ -225,8 +225,8 @@ TEST_F(Help, OpenedFromTheCommandBarTheCloseGoesBackToTheGameAsItWas) {
 
     next();
     close();
-    EXPECT_EQ(form->Picture9->pos(), QPoint(880, 0));
-    EXPECT_EQ(form->Picture10->pos(), QPoint(888, 0));
+    EXPECT_EQ(form->Picture9->pos(), QPoint(kParkedPanelX, 0));
+    EXPECT_EQ(form->Picture10->pos(), QPoint(kParkedTitleX, 0));
     EXPECT_EQ(form->windowSurface().image(), window);
     EXPECT_EQ(form->board, board);
     EXPECT_EQ(form->selkind, 30);
@@ -240,14 +240,14 @@ TEST_F(Help, OpenedFromTheCommandBarTheCloseGoesBackToTheGameAsItWas) {
 }
 
 TEST_F(Help, OpenedFromThePuzzleBarTheCloseShowsThePuzzleAgain) {
-    form->Picture10->move(888, 0);
+    form->Picture10->move(kParkedTitleX, 0);
     form->Picture11->show();
     form->Picture13->show();
     form->helpOpening(2);
     EXPECT_EQ(form->idx, 2);
     EXPECT_FALSE(form->Picture13->isVisible());
     close();
-    EXPECT_EQ(form->Picture10->pos(), QPoint(888, 0));
+    EXPECT_EQ(form->Picture10->pos(), QPoint(kParkedTitleX, 0));
     EXPECT_TRUE(form->Picture11->isVisible());
     EXPECT_TRUE(form->Picture13->isVisible());
     EXPECT_EQ(form->idx, 0);

@@ -57,8 +57,8 @@ protected:
 
     // A normal game that ends with `left` tiles on a board of kind 7.
     void endGame(int left) {
-        for (int i = 0; i < 136; ++i) form->board[i] = 7;
-        form->board[136] = static_cast<int16_t>(136 - left);
+        for (int i = 0; i < kiri::kCells; ++i) form->board[i] = 7;
+        form->board[kiri::kRemovalCount] = static_cast<int16_t>(kiri::kCells - left);
         form->giveup();
     }
 
@@ -231,8 +231,8 @@ TEST_F(ResultEntry, ARankingResultOpensTheFirstRowItReachesAndShiftsTheRest) {
         EXPECT_EQ(form->Text1->hasFocus(), c.rank != 0);
         // A result that does not rank ends the game at once; one that ranks waits for its commit.
         const int16_t cell = c.rank ? 7 : 100;
-        for (int i = 0; i < 136; ++i) ASSERT_EQ(form->board[i], cell) << i;
-        EXPECT_EQ(form->board[136], c.rank ? 136 - c.left : 100);
+        for (int i = 0; i < kiri::kCells; ++i) ASSERT_EQ(form->board[i], cell) << i;
+        EXPECT_EQ(form->board[kiri::kRemovalCount], c.rank ? kiri::kCells - c.left : 100);
         EXPECT_FALSE(QFile::exists(kSaveFile));
         EXPECT_EQ(readFile(kScoreFile), tableFile(c.table));
     }
@@ -253,7 +253,7 @@ TEST_F(ResultEntry, CommitFillsTheRowWritesBothFilesAndEndsTheGame) {
     for (int k = 1; k < 9; ++k) expected += tableLine(k, kLadder[k]);
     EXPECT_EQ(readFile(kScoreFile), expected);
     EXPECT_EQ(readFile(kSaveFile), emptySaveFile());
-    for (int i = 0; i <= 136; ++i) ASSERT_EQ(form->board[i], 100) << i;
+    for (int i = 0; i <= kiri::kRemovalCount; ++i) ASSERT_EQ(form->board[i], 100) << i;
     EXPECT_EQ(form->gameover, 1);
     EXPECT_EQ(form->entryrank, 0);
     EXPECT_FALSE(form->Label5->isVisibleTo(form->Picture8));
@@ -265,7 +265,7 @@ TEST_F(ResultEntry, CommitFillsTheRowWritesBothFilesAndEndsTheGame) {
     // The second click closes the panel and touches nothing else.
     const QStringList names = column(form->Label3);
     clickOk();
-    EXPECT_EQ(form->Picture8->pos(), QPoint(880, 0));
+    EXPECT_EQ(form->Picture8->pos(), QPoint(kParkedPanelX, 0));
     EXPECT_TRUE(yellowRows().empty());
     EXPECT_EQ(form->entryrank, 0);
     EXPECT_EQ(column(form->Label3), names);
@@ -289,7 +289,7 @@ TEST_F(ResultEntry, WithNothingPendingOneClickClosesAndTouchesNoFile) {
         form->gameover = 0;
         open();
         clickOk();
-        EXPECT_EQ(form->Picture8->pos(), QPoint(880, 0));
+        EXPECT_EQ(form->Picture8->pos(), QPoint(kParkedPanelX, 0));
         EXPECT_EQ(form->entryrank, 0);
         EXPECT_EQ(form->gameover, 0);
         EXPECT_FALSE(promptShown());
@@ -310,9 +310,9 @@ TEST_F(ResultEntry, InAScoreFileOutOfOrderOnlyTheTenthRowDecidesWhetherAResultRa
     EXPECT_TRUE(yellowRows().empty());
     EXPECT_EQ(form->Label3[0]->caption(), "n0");
     EXPECT_EQ(form->Label6[0]->caption(), "50");
-    for (int i = 0; i <= 136; ++i) ASSERT_EQ(form->board[i], 100) << i;
+    for (int i = 0; i <= kiri::kRemovalCount; ++i) ASSERT_EQ(form->board[i], 100) << i;
     clickOk();
-    EXPECT_EQ(form->Picture8->pos(), QPoint(880, 0));
+    EXPECT_EQ(form->Picture8->pos(), QPoint(kParkedPanelX, 0));
     EXPECT_EQ(readFile(kScoreFile), tableFile(unsorted));
     EXPECT_FALSE(QFile::exists(kSaveFile));
 
@@ -322,7 +322,7 @@ TEST_F(ResultEntry, InAScoreFileOutOfOrderOnlyTheTenthRowDecidesWhetherAResultRa
     endGame(30);
     EXPECT_EQ(form->entryrank, 1);
     EXPECT_TRUE(promptShown());
-    EXPECT_EQ(form->board[136], 106);
+    EXPECT_EQ(form->board[kiri::kRemovalCount], 106);
 }
 
 TEST_F(ResultEntry, TheNameBoxOffersTheLastNameForTheNextEntry) {

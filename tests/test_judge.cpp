@@ -122,13 +122,12 @@ TEST_F(EndOfMove, TheLastPuzzleStartsTheSeriesAgainAndClosesTwoTicksLater) {
     // Plain green with six white lines from (150, 150) down, one line apart.
     const QImage shown = form->windowSurface().image();
     const int line = QFontMetrics(platform::makeFont(platform::kGothic, 20)).height();
-    const QRgb green = qRgb(0, 128, 0);
     int whiteRows[6] = {};
     QRect ink;
     for (int y = 0; y < 542; ++y)
         for (int x = 0; x < 723; ++x) {
             const QRgb p = shown.pixel(x, y) & 0xffffff;
-            if (p == (green & 0xffffff)) continue;
+            if (p == (kBoardGreen & 0xffffff)) continue;
             ink |= QRect(x, y, 1, 1);
             if (p == 0xffffff && y >= 150 && y < 150 + 6 * line) whiteRows[(y - 150) / line] += 1;
         }
@@ -136,6 +135,6 @@ TEST_F(EndOfMove, TheLastPuzzleStartsTheSeriesAgainAndClosesTwoTicksLater) {
     EXPECT_GE(ink.top(), 150);
     EXPECT_LT(ink.bottom(), 150 + 6 * line);
     for (int n : whiteRows) EXPECT_GT(n, 100);
-    EXPECT_EQ(form->windowSurface().backColor(), QColor(0, 128, 0));
+    EXPECT_EQ(form->windowSurface().backColor(), QColor(kBoardGreen));
     EXPECT_EQ(form->windowSurface().fontSize, 20);
 }

@@ -24,7 +24,7 @@ TEST_F(NewDeal, FourOfEachKindAndTheDealFile) {
         form->start();
         std::array<int, 34> count{};
         QByteArray expected;
-        for (int c = 0; c < 136; ++c) {
+        for (int c = 0; c < kiri::kCells; ++c) {
             const int16_t kind = form->board[c];
             ASSERT_GE(kind, 0);
             ASSERT_LE(kind, 33);
@@ -32,7 +32,7 @@ TEST_F(NewDeal, FourOfEachKindAndTheDealFile) {
             expected += QByteArray::number(kind) + "\r\n";
         }
         for (int k = 0; k < 34; ++k) EXPECT_EQ(count[k], 4) << "kind " << k;
-        EXPECT_EQ(form->board[136], 0);
+        EXPECT_EQ(form->board[kiri::kRemovalCount], 0);
         EXPECT_EQ(readFile("deta/kari.kir"), expected);
         EXPECT_EQ(form->idx, 0);
     }
@@ -45,7 +45,7 @@ TEST_F(NewDeal, TheWindowShowsEveryDealtFaceAfterOneCopy) {
     form->installEventFilter(&window);
     form->start();
     EXPECT_EQ(window.paints, 1);
-    for (int16_t c = 0; c < 136; ++c) {
+    for (int16_t c = 0; c < kiri::kCells; ++c) {
         int x, y;
         int16_t sx = 0, sy = 0;
         kiri::cellPosition(c, x, y);
@@ -90,7 +90,7 @@ TEST_F(NewDeal, ReseedsBeforeEveryDrawAndFinishesWithAFrozenClock) {
     // Every cell takes at least one draw; kinds already full are drawn again.
     EXPECT_GT(reseeds, 136);
     std::array<int, 34> count{};
-    for (int c = 0; c < 136; ++c) ++count[form->board[c]];
+    for (int c = 0; c < kiri::kCells; ++c) ++count[form->board[c]];
     for (int k = 0; k < 34; ++k) EXPECT_EQ(count[k], 4);
 }
 

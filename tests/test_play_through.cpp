@@ -57,7 +57,7 @@ TEST_F(PlayThrough, ABoardClearedWithTheMouseEntersTheTableAndTheScoreFile) {
     EXPECT_EQ(readFile(QStringLiteral("deta/kiroku.kir")), QByteArray("100\r\n").repeated(137));
 
     clickOk();
-    EXPECT_EQ(form->Picture8->pos(), QPoint(880, 0));
+    EXPECT_EQ(form->Picture8->pos(), QPoint(kParkedPanelX, 0));
 
     // The next start shows the same ten rows.
     reopen();

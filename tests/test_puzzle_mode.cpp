@@ -29,7 +29,7 @@ QByteArray progress(int n) { return QByteArray::number(n) + "\r\n"; }
 // A small puzzle: characters 1 and 2 beside east on cells 40 to 42.
 QByteArray smallPuzzle() {
     QByteArray text;
-    for (int c = 0; c < 136; ++c) text += c == 40 ? "0\r\n" : c == 41 ? "1\r\n" : c == 42 ? "27\r\n" : "100\r\n";
+    for (int c = 0; c < kiri::kCells; ++c) text += c == 40 ? "0\r\n" : c == 41 ? "1\r\n" : c == 42 ? "27\r\n" : "100\r\n";
     return text + "133\r\n";
 }
 
@@ -59,7 +59,7 @@ std::vector<std::pair<int, int>> movesOf(const QByteArray& out) {
 // What the header should be: the texts printed on the board background alone;
 // a restart prints the number once more over itself.
 QImage headerOf(const Form1& f, const QString& number, int numberPrints = 1) {
-    platform::Surface ref(f.Picture6->surface().size(), QColor(0, 128, 0));
+    platform::Surface ref(f.Picture6->surface().size(), QColor(kBoardGreen));
     ref.setPicture(asset("board_bg"));
     ref.fontName = f.Picture6->surface().fontName;
     ref.foreColor = Qt::white;
@@ -106,7 +106,7 @@ TEST_F(PuzzleMode, TheStartShowsThePuzzleOfTheProgressFileUnderItsHeader) {
     for (int n : {1, 20}) {
         SCOPED_TRACE(n);
         writeFile(QStringLiteral("mondai/bangou.kir"), progress(n));
-        form->Picture6->surface().setBackColor(QColor(0, 128, 0));
+        form->Picture6->surface().setBackColor(QColor(kBoardGreen));
         form->selkind = 3;
         form->gameover = 1;
         form->entryrank = 4;
@@ -116,8 +116,8 @@ TEST_F(PuzzleMode, TheStartShowsThePuzzleOfTheProgressFileUnderItsHeader) {
         EXPECT_EQ(form->gameover, 0);
         EXPECT_EQ(form->entryrank, 0);
         const QList<QByteArray> lines = shippedPuzzle(n).split('\n');
-        for (int c = 0; c <= 136; ++c) ASSERT_EQ(form->board[c], lines[c].trimmed().toInt()) << c;
-        for (int c = 0; c < 136; ++c) ASSERT_EQ(windowCell(c), face(false, form->board[c])) << c;
+        for (int c = 0; c <= kiri::kRemovalCount; ++c) ASSERT_EQ(form->board[c], lines[c].trimmed().toInt()) << c;
+        for (int c = 0; c < kiri::kCells; ++c) ASSERT_EQ(windowCell(c), face(false, form->board[c])) << c;
         EXPECT_EQ(form->windowSurface().image().copy(0, 0, 723, 90), headerOf(*form, QString::number(n)));
         EXPECT_FALSE(form->Picture5->isVisible());
         EXPECT_TRUE(form->Picture11->isVisible());
@@ -130,10 +130,10 @@ TEST_F(PuzzleMode, ANumberOutsideTheSeriesReadsNoPuzzle) {
     for (int n : {0, 21, -3}) {
         SCOPED_TRACE(n);
         writeFile(QStringLiteral("mondai/bangou.kir"), progress(n));
-        form->Picture6->surface().setBackColor(QColor(0, 128, 0));
+        form->Picture6->surface().setBackColor(QColor(kBoardGreen));
         form->nazostart();
         EXPECT_EQ(form->puzzleno, n);
-        for (int c = 0; c <= 136; ++c) ASSERT_EQ(form->board[c], 0) << c;
+        for (int c = 0; c <= kiri::kRemovalCount; ++c) ASSERT_EQ(form->board[c], 0) << c;
         EXPECT_EQ(windowCell(135), face(false, 0));
         EXPECT_EQ(form->windowSurface().image().copy(0, 0, 723, 90), headerOf(*form, QString::number(n)));
     }
@@ -249,12 +249,12 @@ TEST_F(PuzzleBar, AClearedPuzzleLeavesTheBarDeadAndOffersTheNextPuzzle) {
     QMouseEvent up(QEvent::MouseButtonRelease, QPointF(5, 5), next->mapToGlobal(QPointF(5, 5)),
                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(next, &up);
-    EXPECT_EQ(next->pos(), QPoint(888, 320));
+    EXPECT_EQ(next->pos(), QPoint(kParkedTitleX, 320));
     EXPECT_EQ(next->picture(), form->Image3->picture());
     EXPECT_FALSE(form->Label7->isVisible());
     EXPECT_EQ(form->gameover, 0);
     EXPECT_EQ(form->puzzleno, 4);
-    EXPECT_EQ(form->board[kiri::kRemovalCount], shippedPuzzle(4).split('\n')[136].trimmed().toInt());
+    EXPECT_EQ(form->board[kiri::kRemovalCount], shippedPuzzle(4).split('\n')[kiri::kRemovalCount].trimmed().toInt());
     EXPECT_EQ(form->windowSurface().image().copy(0, 0, 723, 90), headerOf(*form, "4"));
     EXPECT_EQ(bar(), sheet(0, 58, 243));
     press(10);
@@ -269,7 +269,7 @@ QByteArray linesOf(const std::vector<int>& values) {
 
 TEST(Solver, AMalformedBoardFileIsNamedWithItsLine) {
     QTemporaryDir dir;
-    std::vector<int> cells(136, 100);
+    std::vector<int> cells(kiri::kCells, 100);
     cells[0] = cells[1] = 27;  // two winds side by side
     const QByteArray good = linesOf(cells);
     std::vector<int> fifth = cells;
@@ -350,7 +350,7 @@ TEST_F(PuzzleMode, EveryShippedPuzzleIsClearedFromTheSolversSolution) {
             EXPECT_EQ(readFile(kProgressFile), progress(n + 1));
             EXPECT_EQ(form->Image2[2]->pos(), QPoint(480, 320));
             QTest::mouseClick(form->Image2[2], Qt::LeftButton, {}, QPoint(5, 5));
-            EXPECT_EQ(form->Image2[2]->pos(), QPoint(888, 320));
+            EXPECT_EQ(form->Image2[2]->pos(), QPoint(kParkedTitleX, 320));
         }
     }
     EXPECT_EQ(readFile(kProgressFile), progress(1));
@@ -361,5 +361,5 @@ TEST_F(PuzzleMode, EveryShippedPuzzleIsClearedFromTheSolversSolution) {
     form->Timer1->onTimer();
     EXPECT_FALSE(form->Picture11->isVisible());
     EXPECT_TRUE(form->Picture13->isVisible());
-    EXPECT_EQ(form->windowSurface().image().pixel(5, 5), qRgb(0, 128, 0));
+    EXPECT_EQ(form->windowSurface().image().pixel(5, 5), kBoardGreen);
 }

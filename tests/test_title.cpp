@@ -139,7 +139,7 @@ TEST_F(Title, TheFirstItemDealsForAnyMouseButtonAndNothingActsBetweenTheItems) {
         EXPECT_FALSE(QFile::exists(path("deta/kari.kir")));
 
         choose(QPoint(300, 280), button);
-        EXPECT_EQ(form->Picture10->pos(), QPoint(888, 0));
+        EXPECT_EQ(form->Picture10->pos(), QPoint(kParkedTitleX, 0));
         EXPECT_TRUE(form->Picture5->isVisible());
         EXPECT_TRUE(form->Picture13->isVisible());
         EXPECT_EQ(readFile("deta/kari.kir").count("\r\n"), 136);
@@ -170,10 +170,10 @@ TEST_F(Title, BackToTitleClearsWhatThePuzzleLeftAndTouchesNothingElse) {
     EXPECT_EQ(form->Picture13->surface().image(), sheet.copy(244, 87, 82, 29));
     EXPECT_EQ(form->Picture10->pos(), QPoint(0, 0));
     EXPECT_FALSE(form->Label7->isVisibleTo(form.get()));
-    EXPECT_EQ(form->Image2[2]->pos(), QPoint(888, 320));
+    EXPECT_EQ(form->Image2[2]->pos(), QPoint(kParkedTitleX, 320));
     EXPECT_FALSE(form->Picture11->isVisibleTo(form.get()));
     // Only the board background is left on the normal off-screen board.
-    platform::Surface fresh(form->Picture6->surface().size(), QColor(0, 128, 0));
+    platform::Surface fresh(form->Picture6->surface().size(), QColor(kBoardGreen));
     fresh.setPicture(asset("board_bg"));
     EXPECT_EQ(form->Picture6->surface().image(), fresh.image());
 
@@ -218,7 +218,7 @@ TEST_F(Title, BackToTitleOverTheClosingMessage) {
     EXPECT_EQ(form->Picture10->pos(), QPoint(0, 0));
     EXPECT_EQ(shown(), "WWW");
     // The closing message's green stays on the window beneath the title.
-    EXPECT_EQ(form->windowSurface().backColor(), QColor(0, 128, 0));
+    EXPECT_EQ(form->windowSurface().backColor(), QColor(kBoardGreen));
     EXPECT_FALSE(form->Picture11->isVisibleTo(form.get()));
     EXPECT_FALSE(form->Label7->isVisibleTo(form.get()));
 
@@ -237,7 +237,7 @@ TEST_F(Title, FromThePuzzleModeBackToTheTitleThenTheNormalGame) {
     writeFile("mondai/bangou.kir", "3\r\n");
     choose(QPoint(300, 350), Qt::MiddleButton);
     EXPECT_EQ(form->puzzleno, 3);
-    EXPECT_EQ(form->Picture10->pos(), QPoint(888, 0));
+    EXPECT_EQ(form->Picture10->pos(), QPoint(kParkedTitleX, 0));
     EXPECT_TRUE(form->Picture11->isVisible());
     EXPECT_FALSE(form->Picture5->isVisible());
     EXPECT_TRUE(form->Picture13->isVisible());
@@ -252,11 +252,11 @@ TEST_F(Title, FromThePuzzleModeBackToTheTitleThenTheNormalGame) {
     // No header: the window shows exactly the board of cells just dealt.
     EXPECT_EQ(form->windowSurface().image().copy(0, 0, 723, 542),
               form->Picture6->surface().image().copy(0, 0, 723, 542));
-    for (int cell = 0; cell < 136; ++cell) {
+    for (int cell = 0; cell < kiri::kCells; ++cell) {
         SCOPED_TRACE(cell);
         ASSERT_EQ(windowCell(cell), face(false, form->board[cell]));
     }
-    platform::Surface bare(form->Picture6->surface().size(), QColor(0, 128, 0));
+    platform::Surface bare(form->Picture6->surface().size(), QColor(kBoardGreen));
     bare.setPicture(asset("board_bg"));
     EXPECT_EQ(form->windowSurface().image().copy(0, 0, 723, 89), bare.image().copy(0, 0, 723, 89));
 }
@@ -265,14 +265,14 @@ TEST_F(Title, TheHelpFromTheTitleAndItsClose) {
     choose(QPoint(300, 420), Qt::RightButton);
     EXPECT_EQ(form->idx, 1);
     EXPECT_EQ(form->helppage, 1);
-    EXPECT_EQ(form->Picture10->pos(), QPoint(888, 0));
+    EXPECT_EQ(form->Picture10->pos(), QPoint(kParkedTitleX, 0));
     EXPECT_EQ(form->Picture9->pos(), QPoint(0, 0));
     EXPECT_FALSE(form->Picture13->isVisibleTo(form.get()));
     EXPECT_FALSE(QFile::exists(path("deta/kari.kir")));
 
     QTest::mouseClick(form->Image4, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(form->Picture10->pos(), QPoint(0, 0));
-    EXPECT_EQ(form->Picture9->pos(), QPoint(880, 0));
+    EXPECT_EQ(form->Picture9->pos(), QPoint(kParkedPanelX, 0));
     EXPECT_EQ(form->helppage, 0);
     EXPECT_EQ(form->idx, 0);
     // Visible, but beneath the title: nothing of it shows.
