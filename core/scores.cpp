@@ -2,7 +2,6 @@
 // search and the names the score file can hold.
 #include "core/scores.h"
 
-#include <QList>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <climits>

@@ -24,7 +24,7 @@ struct GameState {
     int16_t suitshift = 0;   // the selected tile's number index, added back after a merge
     int16_t sumkind = 0;     // kind a merge would make, counted against the four-copies limit
     int16_t samecount = 0;   // tiles of sumkind on the board (four forbid the merge)
-    int16_t hovercell = 0;   // cell under the pointer, 136 off the board
+    int16_t hovercell = 0;   // cell under the pointer, kNoCell off the board
 
     int16_t idx = 0;      // the shared loop index, help origin and timer tick count
     QString fileno;       // file number of the one open data file, as text
