@@ -23,5 +23,5 @@ void Form1::boardFileRead(const QString& path, int16_t* target, int count) {
 }
 
 void Form1::hiraku() {
-    if (puzzleno >= 1 && puzzleno <= 20) boardFileRead(puzzleFile(puzzleno), board.data(), board.size());
+    if (puzzleno >= 1 && puzzleno <= kPuzzles) boardFileRead(puzzleFile(puzzleno), board.data(), board.size());
 }

@@ -30,7 +30,7 @@ void highScore(Form1& f) {
     f.entryrank = kiri::kTableFromButton;
 }
 
-void help(Form1& f) { f.helpOpening(0); }
+void help(Form1& f) { f.helpOpening(Form1::kHelpFromBar); }
 
 // The same way out as the close box: the window goes and the event loop ends
 // once this press returns. No file is open between events, so none is left half written.

@@ -93,10 +93,13 @@ public:
     void Picture5_MouseDown(int button, int shift, double x, double y);
     void Picture5_MouseUp(int button, int shift, double x, double y);
 
-    // Help screen (help_screen.cpp): opened from the title (origin 1), the
-    // normal command bar (0) or the puzzle command bar (2).
+    // Help screen (help_screen.cpp): opened from the title, the normal command
+    // bar or the puzzle command bar; idx keeps the origin until the close.
     // From the title it also parks the title panel; from the puzzle bar it
     // shows that bar's pressed face once the page is drawn.
+    static constexpr int16_t kHelpFromBar = 0;
+    static constexpr int16_t kHelpFromTitle = 1;
+    static constexpr int16_t kHelpFromPuzzleBar = 2;
     void helpOpening(int16_t origin);
     void herupu();  // "help": draws the page helppage
     void Image3_MouseDown(int button, int shift, double x, double y);  // next-page button

@@ -4,8 +4,8 @@
 #include "window/form1.h"
 
 void Form1::helpOpening(int16_t origin) {
-    if (origin == 1) {
-        idx = 1;
+    if (origin == kHelpFromTitle) {
+        idx = kHelpFromTitle;
         Picture10->setLeft(kParkedTitleX);
     }
     Picture9->setLeft(0);
@@ -18,7 +18,7 @@ void Form1::helpOpening(int16_t origin) {
     idx = origin;
     herupu();
     // The puzzle bar's pressed help face goes to the screen only now.
-    if (origin == 2) Picture11->refresh();
+    if (origin == kHelpFromPuzzleBar) Picture11->refresh();
 }
 
 void Form1::herupu() {
@@ -49,7 +49,7 @@ void Form1::Image4_MouseDown(int, int, double, double) { Image4->setPicture(Imag
 void Form1::Image4_MouseUp(int, int, double, double) { Image4->setPicture(Image2[4]->picture()); }
 
 void Form1::Image4_Click() {
-    if (idx == 1) Picture10->setLeft(0);
+    if (idx == kHelpFromTitle) Picture10->setLeft(0);
     Picture9->setLeft(kParkedPanelX);
     Picture9->surface().setBackColor(Qt::black);
     helppage = 0;

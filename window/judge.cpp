@@ -31,12 +31,12 @@ void Form1::owari() {
     Label7->setCaption(QStringLiteral("CONGRATULATION！"));
     puzzleno = puzzleno + 1;
     boardFileWrite(kProgressFile, &puzzleno, 1);
-    if (puzzleno != 21) {
+    if (puzzleno != kPuzzles + 1) {
         Image2[2]->setLeft(480);
         Image2[2]->setTop(320);
     }
     Label7->show();
-    if (puzzleno == 21) {
+    if (puzzleno == kPuzzles + 1) {
         Picture13->hide();
         puzzleno = 1;
         boardFileWrite(kProgressFile, &puzzleno, 1);

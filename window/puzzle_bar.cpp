@@ -8,7 +8,7 @@ namespace {
 void restart(Form1& f) { f.puzzleRestart(); }
 
 void help(Form1& f) {
-    f.helpOpening(2);
+    f.helpOpening(Form1::kHelpFromPuzzleBar);
     f.Picture11->refresh();
 }
 

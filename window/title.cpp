@@ -88,9 +88,9 @@ void Form1::Picture10_MouseDown(int, int, double x, double y) {
         Picture13->show();
         break;
     case 3:
-        // The help opening from the title marks its origin (idx 1) and parks
+        // The help opening from the title marks its origin in idx and parks
         // the title panel before it opens the help.
-        helpOpening(1);
+        helpOpening(kHelpFromTitle);
         break;
     default:
         break;
