@@ -20,7 +20,9 @@ constexpr TitleItem kTitleItems[3] = {
     {u"な ぞ キ リ", 272, 330, 269, 324, 479, 373},  // the puzzle mode
     {u"ヘ  ル  プ", 278, 400, 269, 393, 479, 442},   // the help
 };
-constexpr double kTitleSize = 28;
+constexpr double kItemPoints = 28;  // the items' font size
+// The title panel's size: the whole panel goes back and forth with its copy.
+constexpr int kTitleWidth = 751, kTitleHeight = 551;
 const QColor kWhite(255, 255, 255);
 const QColor kYellow(255, 255, 0);
 
@@ -39,7 +41,7 @@ void printTitleItems(platform::Surface& onto, int lit) {
         onto.foreColor = i + 1 == lit ? kYellow : kWhite;
         onto.currentX = kTitleItems[i].x;
         onto.currentY = kTitleItems[i].y;
-        onto.fontSize = kTitleSize;
+        onto.fontSize = kItemPoints;
         onto.print(QString::fromUtf16(kTitleItems[i].text));
     }
 }
@@ -50,7 +52,7 @@ void Form1::Form1_Load() {
     Picture10->setLeft(0);
     Picture10->setTop(0);
     printTitleItems(Picture10->surface(), 0);
-    platform::BitBlt(Picture12->surface(), 0, 0, 751, 551, Picture10->surface(), 0, 0);
+    platform::BitBlt(Picture12->surface(), 0, 0, kTitleWidth, kTitleHeight, Picture10->surface(), 0, 0);
     Picture12->refresh();
     Picture10->refresh();
     centreWindow();
@@ -70,7 +72,7 @@ void Form1::centreWindow() {
 void Form1::Picture10_MouseMove(int, int, double x, double y) {
     printTitleItems(Picture12->surface(), titleItemAt(x, y));
     Picture12->refresh();
-    platform::BitBlt(Picture10->surface(), 0, 0, 751, 551, Picture12->surface(), 0, 0);
+    platform::BitBlt(Picture10->surface(), 0, 0, kTitleWidth, kTitleHeight, Picture12->surface(), 0, 0);
     Picture10->refresh();
 }
 
