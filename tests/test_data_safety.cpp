@@ -221,7 +221,10 @@ TEST_F(DataFailures, WritesThatCannotStartSayWhy) {
     EXPECT_TRUE(aFolder.startsWith(kDealFile + QStringLiteral(": ファイルに書き込めません。ファイルの代わりにフォルダーがあります（")))
         << aFolder.toStdString();
 
+    // Read-only for whoever runs the step, root's or not.
     writeFile(kSaveFile, "old\r\n");
+    ::chmod(QFile::encodeName(path(kSaveFile)).constData(), 0444);
+    ::chmod(QFile::encodeName(path("mondai")).constData(), 0555);
     const QString denied = unprivileged({"write", kSaveFile});
     if (denied == kUnreachable) GTEST_SKIP() << "the temporary folder is out of nobody's reach";
     EXPECT_TRUE(denied.startsWith(kSaveFile + QStringLiteral(": ファイルに書き込めません。アクセスが拒否されました（")))
@@ -233,6 +236,7 @@ TEST_F(DataFailures, WritesThatCannotStartSayWhy) {
     EXPECT_TRUE(newFile.startsWith(kProgressFile + QStringLiteral(": ファイルに書き込めません。アクセスが拒否されました（")))
         << newFile.toStdString();
     EXPECT_TRUE(entries(path("mondai")).isEmpty());
+    ::chmod(QFile::encodeName(path("mondai")).constData(), 0755);
 }
 
 // A real full file system and a real read-only one: a small tmpfs on deta/.

@@ -17,6 +17,7 @@ cleanup() {
   for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
   for m in "${mounts[@]}"; do umount -l "$m" 2>/dev/null || true; done
   [ -n "${work:-}" ] && stop_xvfb
+  chmod -R u+rwX "$root" 2>/dev/null || true  # a folder made read-only for a check
   rm -rf "$root"
 }
 trap cleanup EXIT
