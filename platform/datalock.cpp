@@ -1,40 +1,54 @@
 #include "platform/datalock.h"
 
 #include <QDir>
-#include <QLockFile>
-#include <memory>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "platform/notice.h"
 
 namespace platform {
 namespace {
 
-std::unique_ptr<QLockFile>& held() {
-    static std::unique_ptr<QLockFile> lock;
-    return lock;
+// The working folder, opened only to hold its lock; -1 while none is held.
+int& heldFolder() {
+    static int fd = -1;
+    return fd;
 }
 
 }  // namespace
 
 DataLock takeDataLock() {
-    if (held()) return DataLock::Taken;
-    auto lock = std::make_unique<QLockFile>(kDataLockFile);
-    // Never stale by age: a game stays open for hours. A lock is stale only
-    // when its owner is no longer running, which QLockFile checks by its pid.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        held() = std::move(lock);
+    if (heldFolder() >= 0) return DataLock::Taken;
+    // Read-only and close-on-exec: the lock needs no write permission and no
+    // free space, and nothing the game starts inherits it.
+    const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return DataLock::Unavailable;
+    int result;
+    do result = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    if (result == 0) {
+        heldFolder() = fd;
         return DataLock::Taken;
     }
-    return lock->error() == QLockFile::LockFailedError ? DataLock::HeldByAnother : DataLock::Unavailable;
+    const int err = errno;
+    ::close(fd);
+    return err == EWOULDBLOCK ? DataLock::HeldByAnother : DataLock::Unavailable;
 }
 
-void releaseDataLock() { held().reset(); }
+void releaseDataLock() {
+    if (heldFolder() < 0) return;
+    ::close(heldFolder());
+    heldFolder() = -1;
+}
 
-void holdDataFolder() {
-    if (takeDataLock() != DataLock::HeldByAnother) return;
-    fatalError(QStringLiteral("このフォルダーでは霧谷がすでに動いています（%1）。同じフォルダーで二つ目を起動することはできません。")
-                   .arg(QDir::toNativeSeparators(QDir::currentPath())));
+DataLock holdDataFolder() {
+    const DataLock lock = takeDataLock();
+    if (lock == DataLock::HeldByAnother)
+        fatalError(QStringLiteral("このフォルダーでは霧谷がすでに動いています（%1）。同じフォルダーで二つ目を起動することはできません。")
+                       .arg(QDir::toNativeSeparators(QDir::currentPath())));
+    return lock;
 }
 
 }  // namespace platform

@@ -2,27 +2,23 @@
 // rewrites them whole later, so a second one would undo the first one's entries.
 #pragma once
 
-#include <QString>
-
 namespace platform {
-
-// In the working folder beside deta/ and mondai/, never one of their files.
-inline const QString kDataLockFile = QStringLiteral(".kiritani.lock");
 
 enum class DataLock {
     Taken,          // this copy holds the folder until it ends
     HeldByAnother,  // a running copy holds it
-    Unavailable,    // no lock can be made here (full disk, read-only folder); nobody holds one
+    Unavailable,    // the folder takes no lock (cannot be opened, or its file system locks nothing)
 };
 
-// Takes the working folder's lock for the rest of the run. A lock whose owner
-// has ended (a crash, a reboot) is taken over.
+// Takes the lock on the working folder itself for the rest of the run: the
+// kernel holds it and drops it when the process ends, however it ends, and no
+// file is written for it.
 DataLock takeDataLock();
 void releaseDataLock();
 
-// The start of a run: a second copy on the same folder is told so and ends,
-// having read and written nothing. Where no lock can be made the run goes on,
-// and the first data write says what is wrong with the folder.
-void holdDataFolder();
+// The start of a run, before anything is read: a second copy on the same
+// folder is told so and ends, having read and written nothing. Where the
+// folder takes no lock at all the run goes on unguarded.
+DataLock holdDataFolder();
 
 }  // namespace platform

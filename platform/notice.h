@@ -10,6 +10,11 @@ namespace platform {
 enum class NoticeKind { Message, Fatal };
 using NoticeHook = std::function<void(NoticeKind, const QString&)>;
 
+// Every message reaches the hook with its control characters as visible
+// stand-ins (an escape as \x1B, a NUL as \x00): texts quoted from a file
+// can then neither drive a terminal nor cut a message short.
+QString visibleText(const QString& text);
+
 // Returns the hook that was installed before.
 NoticeHook setNoticeHook(NoticeHook hook);
 

@@ -1,5 +1,6 @@
 #include "platform/seqfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -7,7 +8,10 @@
 #include <QStringEncoder>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -116,10 +120,18 @@ void checkNotAtEnd(OpenFile& f) {
     if (f.pos >= f.text.size()) failOn(f, kPastTheEnd);
 }
 
+// A line from a file as a message quotes it: a short start, so that a bad
+// file of any size is reported at once and in a few words.
+constexpr qsizetype kQuoteLength = 40;
+QString quoted(const QString& text) {
+    // The code page holds no pair of surrogates, so no cut falls inside one.
+    return text.size() <= kQuoteLength ? text : text.left(kQuoteLength) + u'…';
+}
+
 int16_t numberOrFail(OpenFile& f, int line, const QString& text) {
     int16_t value = 0;
     if (!parseInt16(text, value))
-        failOn(f, QStringLiteral("%1 行目の「%2」は 16 ビットの整数ではありません。").arg(line).arg(text));
+        failOn(f, QStringLiteral("%1 行目の「%2」は 16 ビットの整数ではありません。").arg(line).arg(quoted(text)));
     return value;
 }
 
@@ -170,16 +182,25 @@ QString decodeText(const QByteArray& bytes) {
     if (!whole.hasError()) return representable(text);
     // One character at a time: a lead byte takes the next byte only when that
     // can end a pair, so a quote, a comma or a line end is never swallowed.
+    // Each distinct byte or pair is decoded once: a decoder costs far more
+    // than a character, and a damaged file may hold millions of them.
+    std::unordered_map<int, QString> seen;
     QString out;
+    out.reserve(bytes.size());
     for (qsizetype i = 0; i < bytes.size();) {
         const qsizetype length =
             isLeadByte(uchar(bytes[i])) && i + 1 < bytes.size() && isTrailByte(uchar(bytes[i + 1])) ? 2 : 1;
-        QStringDecoder one(kCodePage, QStringConverter::Flag::Stateless);
-        const QString decoded = one(bytes.mid(i, length));
-        out += one.hasError() ? QString(QChar(kReplacement)) : decoded;
+        const int key = length == 1 ? uchar(bytes[i]) : 0x100 + (uchar(bytes[i]) << 8 | uchar(bytes[i + 1]));
+        auto [it, fresh] = seen.try_emplace(key);
+        if (fresh) {
+            QStringDecoder one(kCodePage, QStringConverter::Flag::Stateless);
+            const QString decoded = one(bytes.mid(i, length));
+            it->second = one.hasError() ? QString(QChar(kReplacement)) : representable(decoded);
+        }
+        out += it->second;
         i += length;
     }
-    return representable(out);
+    return out;
 }
 
 QByteArray encodeText(QString text) {
@@ -191,10 +212,31 @@ QByteArray encodeText(QString text) {
 
 QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
 
+// Where a path ends up once every link on its name is followed, whether or
+// not anything is there.
+QString linkTarget(const QString& path) {
+    QFileInfo info(path);
+    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
+    return info.filePath();
+}
+
+// The folder a file is in, or would be in: through a link, the target's.
 bool folderExists(const QString& path) {
     struct stat st {};
-    const QString folder = QFileInfo(path).path();
+    const QString folder = QFileInfo(linkTarget(path)).path();
     return ::stat(nativePath(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The writer's temporary of `name`: the name, a dot, then six ASCII letters.
+bool isTemporaryOf(const QByteArray& entry, const QByteArray& name) {
+    constexpr int kLetters = 6;
+    if (entry.size() != name.size() + 1 + kLetters || !entry.startsWith(name) || entry[name.size()] != '.')
+        return false;
+    for (qsizetype i = name.size() + 1; i < entry.size(); ++i) {
+        const char c = entry[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -210,6 +252,28 @@ bool parseInt16(const QString& text, int16_t& value) {
     if (v < -32768 || v > 32767) return false;
     value = static_cast<int16_t>(v);
     return true;
+}
+
+void removeWriteLeftovers(std::initializer_list<QString> paths) {
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        const QByteArray name = nativePath(info.fileName());
+        const int folder = ::open(nativePath(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder < 0) continue;
+        DIR* entries = ::fdopendir(folder);
+        if (!entries) {
+            ::close(folder);
+            continue;
+        }
+        // Only plain files: a folder or a link of that name is the player's own.
+        while (const dirent* e = ::readdir(entries)) {
+            struct stat st {};
+            if (isTemporaryOf(QByteArray(e->d_name), name) &&
+                ::fstatat(folder, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+                ::unlinkat(folder, e->d_name, 0);
+        }
+        ::closedir(entries);
+    }
 }
 
 WriteFault setWriteFault(WriteFault fault) {

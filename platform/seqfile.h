@@ -36,6 +36,11 @@ int16_t readNumberLine(int16_t fileNumber);
 // renamed over the old file.
 void close(int16_t fileNumber);
 
+// The start of a run, with the folder held: removes what writes killed
+// between their temporary's link and its rename left beside each of these
+// files (its name, a dot and six letters), and nothing else.
+void removeWriteLeftovers(std::initializer_list<QString> paths);
+
 // Whole 16-bit number: optional minus sign, then digits, nothing else.
 bool parseInt16(const QString& text, int16_t& value);
 

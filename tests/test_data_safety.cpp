@@ -4,16 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
-#include <QLockFile>
+#include <QProcess>
 #include <QStringDecoder>
 #include <cerrno>
 #include <cstring>
+#include <csignal>
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/datafiles.h"
@@ -43,39 +44,42 @@ QByteArray boardBytes(int value, int count) {
 }
 
 QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// A data step in a process of its own, in `folder`; returns what it printed.
 // Root reads and writes whatever it likes, so where the tests run as root the
-// step runs in a child process as nobody. Returns the step's fatal message,
-// kUnreachable when nobody cannot reach the working folder at all.
-const QString kUnreachable = QStringLiteral("(nobody cannot reach the working folder)");
-QString fatalAsUnprivileged(const QString& workFolder, const std::function<void()>& step) {
-    if (geteuid() != 0) return fatalOf(step);
-    // nobody must be able to reach the working folder.
-    ::chmod(QFile::encodeName(workFolder).constData(), 0755);
-    int out[2];
-    if (::pipe(out) != 0) return QStringLiteral("no pipe");
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(out[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(2);
-        const QByteArray unreachable = ::access(".", R_OK | X_OK) == 0 ? QByteArray() : kUnreachable.toUtf8();
-        if (!unreachable.isEmpty() && ::write(out[1], unreachable.constData(), size_t(unreachable.size())) >= 0) _exit(0);
-        const QByteArray failed = fatalOf(step).toUtf8();
-        const bool sent = ::write(out[1], failed.constData(), size_t(failed.size())) == failed.size();
-        _exit(sent ? 0 : 3);
-    }
-    ::close(out[1]);
-    QByteArray message;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) message.append(buffer, n);
-    ::close(out[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status)) << status;
-    return QString::fromUtf8(message);
+// step runs as nobody, who must be able to enter the folder.
+const QString kUnreachable = QStringLiteral("unreachable");
+QStringList stepArguments(const QStringList& step) {
+    return (geteuid() == 0 ? QStringList{"--as-nobody"} : QStringList{}) + step;
 }
+QString unprivileged(const QStringList& step, const QString& folder = QDir::currentPath()) {
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    QProcess p;
+    p.setWorkingDirectory(folder);
+    p.start(QStringLiteral(KIRITANI_DATA_STEP), stepArguments(step));
+    EXPECT_TRUE(p.waitForFinished(20000)) << step.join(' ').toStdString();
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Another copy of the game on a folder: it holds the lock until it is killed.
+struct OtherCopy {
+    explicit OtherCopy(const QString& folder) {
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+        p.setWorkingDirectory(folder);
+        p.start(QStringLiteral(KIRITANI_DATA_STEP), stepArguments({"hold"}));
+        while (said.isEmpty() && p.waitForReadyRead(20000)) said += QString::fromUtf8(p.readAllStandardOutput());
+    }
+    ~OtherCopy() { crash(); }
+    void crash() {
+        p.kill();
+        p.waitForFinished(20000);
+    }
+    QProcess p;
+    QString said;
+};
 
 class DataFailures : public FormTest {
 protected:
@@ -94,7 +98,7 @@ TEST_F(DataFailures, EachReadFailureIsNamedAsWhatItIs) {
     const QString noFile = fatalOf([&] { form->boardFileRead("mondai/2.kir", form->board.data(), 137); });
     const QString aFolder = fatalOf([&] { form->boardFileRead("mondai/1.kir", form->board.data(), 137); });
     ASSERT_EQ(::chmod(QFile::encodeName(path(kScoreFile)).constData(), 0), 0);
-    const QString denied = fatalAsUnprivileged(path("."), [&] { form->scoreFileRead(); });
+    const QString denied = unprivileged({"read", kScoreFile});
     if (denied == kUnreachable) GTEST_SKIP() << "the temporary folder is out of nobody's reach";
 
     EXPECT_EQ(noFolder, QStringLiteral("gone/1.kir: パスが見つかりません。"));
@@ -217,18 +221,22 @@ TEST_F(DataFailures, WritesThatCannotStartSayWhy) {
     EXPECT_TRUE(aFolder.startsWith(kDealFile + QStringLiteral(": ファイルに書き込めません。ファイルの代わりにフォルダーがあります（")))
         << aFolder.toStdString();
 
+    // Read-only for whoever runs the step, root's or not.
     writeFile(kSaveFile, "old\r\n");
-    const QString denied = fatalAsUnprivileged(path("."), [&] { form->boardFileWrite(kSaveFile, one, 1); });
+    ::chmod(QFile::encodeName(path(kSaveFile)).constData(), 0444);
+    ::chmod(QFile::encodeName(path("mondai")).constData(), 0555);
+    const QString denied = unprivileged({"write", kSaveFile});
     if (denied == kUnreachable) GTEST_SKIP() << "the temporary folder is out of nobody's reach";
     EXPECT_TRUE(denied.startsWith(kSaveFile + QStringLiteral(": ファイルに書き込めません。アクセスが拒否されました（")))
         << denied.toStdString();
     EXPECT_EQ(readFile(kSaveFile), QByteArray("old\r\n"));
     EXPECT_EQ(entries(path("deta")), (QStringList{"kari.kir", "kiroku.kir"}));
     // A new file in a folder that may not be written to.
-    const QString newFile = fatalAsUnprivileged(path("."), [&] { form->boardFileWrite(kProgressFile, one, 1); });
+    const QString newFile = unprivileged({"write", kProgressFile});
     EXPECT_TRUE(newFile.startsWith(kProgressFile + QStringLiteral(": ファイルに書き込めません。アクセスが拒否されました（")))
         << newFile.toStdString();
     EXPECT_TRUE(entries(path("mondai")).isEmpty());
+    ::chmod(QFile::encodeName(path("mondai")).constData(), 0755);
 }
 
 // A real full file system and a real read-only one: a small tmpfs on deta/.
@@ -268,6 +276,88 @@ TEST_F(DataFailures, AFullDiskAndAReadOnlyDiskLeaveTheDealFileWhole) {
     EXPECT_EQ(entries(path("deta")), folder);
 }
 
+// The system itself refuses the write, at the flush or at the commit: the seam
+// only changes the world before the step, which then really runs.
+TEST_F(DataFailures, AWriteTheSystemRefusesLeavesTheOldFileWhole) {
+    const QByteArray old = boardBytes(7, 5);
+    const int16_t values[137] = {};
+    struct rlimit limit {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    struct Case {
+        const char* what;
+        std::function<void()> before;  // just before the write
+        platform::WriteStep at;        // the step that sees `change`
+        std::function<void()> change;
+        std::function<void()> after;
+        const char* says;
+        bool folderInPlace;  // else the old file is still there
+    };
+    const Case cases[] = {
+        {"a folder in the file's place before the commit", [] {}, platform::WriteStep::Commit,
+         [&] { QFile::remove(path(kSaveFile)); QDir(path("deta")).mkdir("kiroku.kir"); }, [] {},
+         "ファイルの代わりにフォルダーがあります", true},
+        {"past the file size limit", [&] {
+             ::signal(SIGXFSZ, SIG_IGN);
+             struct rlimit small = limit;
+             small.rlim_cur = 100;
+             ::setrlimit(RLIMIT_FSIZE, &small);
+         }, platform::WriteStep::Flush, [] {}, [&] {
+             ::setrlimit(RLIMIT_FSIZE, &limit);
+             ::signal(SIGXFSZ, SIG_DFL);
+         }, "ファイルが大きすぎます", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(path(kSaveFile)).removeRecursively();
+        writeFile(kSaveFile, old);
+        platform::setWriteFault([&](platform::WriteStep step) {
+            if (step == c.at) c.change();
+            return 0;
+        });
+        const QStringList folder = entries(path("deta"));
+        c.before();
+        const QString message = fatalOf([&] { form->boardFileWrite(kSaveFile, values, 137); });
+        c.after();
+        EXPECT_TRUE(message.startsWith(kSaveFile + QStringLiteral(": ファイルに書き込めません。") + QString::fromUtf8(c.says) + u'（'))
+            << message.toStdString();
+        if (c.folderInPlace)
+            EXPECT_TRUE(QFileInfo(path(kSaveFile)).isDir() && entries(path(kSaveFile)).isEmpty());
+        else
+            EXPECT_EQ(readFile(kSaveFile), old);
+        EXPECT_EQ(entries(path("deta")), folder);
+    }
+}
+
+TEST_F(DataFailures, ALinkIntoAMissingFolderIsAMissingPath) {
+    ASSERT_TRUE(QFile::link("../gone/kiroku.kir", path(kSaveFile)));
+    const int16_t one[1] = {1};
+    EXPECT_EQ(fatalOf([&] { form->boardFileWrite(kSaveFile, one, 1); }), kSaveFile + QStringLiteral(": パスが見つかりません。"));
+    EXPECT_EQ(fatalOf([&] { form->lood(); }), kSaveFile + QStringLiteral(": パスが見つかりません。"));
+    // Into a folder that is there, the file is what is missing.
+    ASSERT_TRUE(QFile::link("nothing.kir", path(kScoreFile)));
+    EXPECT_EQ(fatalOf([&] { form->scoreFileRead(); }), kScoreFile + QStringLiteral(": ファイルが見つかりません。"));
+    EXPECT_EQ(entries(path("deta")), (QStringList{"kiroku.kir", "score.kir"}));
+    EXPECT_FALSE(QFile::exists(path("gone")));
+}
+
+TEST_F(DataFailures, AQuotedLineIsShortAndShowsNoControlCharacters) {
+    struct Case { const char* what; QByteArray line; QString quote; };
+    static constexpr char kControls[] = "\x1B[31m\x1B]0;t\x07" "a\0b\x7F";
+    const Case cases[] = {
+        {"a long line", QByteArray(3 << 20, '7') + "x", QString(40, u'7') + u'…'},
+        // 0x7F is U+001A in the code page.
+        {"escape codes and a NUL", QByteArray(kControls, sizeof kControls - 1), QStringLiteral("\\x1B[31m\\x1B]0;t\\x07a\\x00b\\x1A")},
+        {"forty characters", QByteArray(39, '1') + "x", QString(39, u'1') + u'x'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(kScoreFile, scoreLine("a", 1, "d") + "\"b\"," + c.line + ",\"d\"\r\n");
+        const QString message = fatalOf([&] { form->scoreFileRead(); });
+        EXPECT_EQ(message.toStdString(),
+                  (kScoreFile + QStringLiteral(": 2 行目の「") + c.quote + QStringLiteral("」は 16 ビットの整数ではありません。")).toStdString());
+    }
+}
+
 class DataFolderLock : public GameDirTest {
 protected:
     void TearDown() override {
@@ -276,55 +366,102 @@ protected:
     }
 };
 
-TEST_F(DataFolderLock, ASecondCopyIsToldAndEnds) {
-    QLockFile first(platform::kDataLockFile);  // another copy, as far as the lock can tell
-    ASSERT_TRUE(first.tryLock(0));
+TEST_F(DataFolderLock, ASecondCopyIsToldAndEndsAndACrashedOneBlocksNothing) {
     writeFile(kScoreFile, tenRows());
-    const QString message = fatalOf([] { platform::holdDataFolder(); });
-    EXPECT_TRUE(message.startsWith(QStringLiteral("このフォルダーでは霧谷がすでに動いています（"))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(QDir::currentPath())));
-    EXPECT_EQ(readFile(kScoreFile), tenRows());
-
-    first.unlock();
-    EXPECT_EQ(platform::takeDataLock(), platform::DataLock::Taken);
-    QLockFile second(platform::kDataLockFile);
-    EXPECT_FALSE(second.tryLock(0));
-    EXPECT_EQ(second.error(), QLockFile::LockFailedError);
+    const QStringList folder = entries(path("."));
+    {
+        OtherCopy first(path("."));
+        ASSERT_EQ(first.said, "taken");
+        const QString message = fatalOf([] { platform::holdDataFolder(); });
+        EXPECT_TRUE(message.startsWith(QStringLiteral("このフォルダーでは霧谷がすでに動いています（"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(QDir::currentPath())));
+        first.crash();  // no unlock: the kernel drops the lock with the process
+        EXPECT_EQ(platform::holdDataFolder(), platform::DataLock::Taken);
+    }
+    EXPECT_EQ(unprivileged({"lock"}), "held by another");
     platform::releaseDataLock();
-    EXPECT_FALSE(QFile::exists(platform::kDataLockFile));
+    EXPECT_EQ(unprivileged({"lock"}), "taken");
+    // No file was written for any of it.
+    EXPECT_EQ(entries(path(".")), folder);
+    EXPECT_EQ(readFile(kScoreFile), tenRows());
 }
 
-TEST_F(DataFolderLock, ACopyThatCrashedLeavesNoLockThatBlocks) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        QLockFile crashed(platform::kDataLockFile);
-        _exit(crashed.tryLock(0) ? 0 : 1);  // ends without unlocking
+// Whatever an older copy left under the old lock file's name is the player's
+// and plays no part: it is neither a lock nor touched.
+TEST_F(DataFolderLock, AnOldLockFileOfAnyKindIsIgnoredAndKept) {
+    writeFile(kScoreFile, tenRows());
+    struct Case { const char* what; std::function<void()> make; };
+    const QString old = path(".kiritani.lock");
+    const Case cases[] = {
+        {"empty", [&] { writeFile(".kiritani.lock", ""); }},
+        {"garbage", [&] { writeFile(".kiritani.lock", "\xFF\x00zz\n12345\n"); }},
+        {"a folder", [&] { QDir(path(".")).mkdir(".kiritani.lock"); }},
+        {"a dangling link", [&] { QFile::link("gone", old); }},
+        {"a link to the score file", [&] { QFile::link(kScoreFile, old); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        const QFileInfo before(old);
+        EXPECT_EQ(platform::holdDataFolder(), platform::DataLock::Taken);
+        platform::releaseDataLock();
+        const QFileInfo after(old);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.size(), before.size());
+        EXPECT_EQ(readFile(kScoreFile), tenRows());
+        if (!QFile::remove(old)) QDir(old).removeRecursively();
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_TRUE(QFile::exists(platform::kDataLockFile));
-    EXPECT_EQ(fatalOf([] { platform::holdDataFolder(); }), QString());
-    EXPECT_EQ(platform::takeDataLock(), platform::DataLock::Taken);
 }
 
-TEST_F(DataFolderLock, AFolderThatCannotHoldALockStillStarts) {
-    if (geteuid() == 0) {
-        // As nobody, in a folder nobody may not write to.
-        ::chmod(QFile::encodeName(QDir::currentPath()).constData(), 0755);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(2);
-            _exit(platform::takeDataLock() == platform::DataLock::Unavailable && fatalOf([] { platform::holdDataFolder(); }).isEmpty() ? 0 : 1);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    } else {
-        ::chmod(QFile::encodeName(QDir::currentPath()).constData(), 0555);
-        EXPECT_EQ(platform::takeDataLock(), platform::DataLock::Unavailable);
-        EXPECT_EQ(fatalOf([] { platform::holdDataFolder(); }), QString());
-        ::chmod(QFile::encodeName(QDir::currentPath()).constData(), 0755);
+// Two copies where no file can be written: a folder the user may not write
+// to, and a full disk.
+TEST_F(DataFolderLock, AFolderThatCannotBeWrittenIsStillHeld) {
+    const QString readOnly = path("ro");
+    ASSERT_TRUE(QDir(path(".")).mkdir("ro"));
+    if (geteuid() != 0) ::chmod(QFile::encodeName(readOnly).constData(), 0555);
+    std::vector<QString> folders = {readOnly};
+    const QByteArray full = QFile::encodeName(path("full"));
+    ASSERT_TRUE(QDir(path(".")).mkdir("full"));
+    struct Unmount {
+        QByteArray at;
+        bool mounted = false;
+        ~Unmount() { if (mounted) ::umount2(at.constData(), MNT_DETACH); }
+    } unmount{full};
+    if (geteuid() == 0 && ::mount("tmpfs", full.constData(), "tmpfs", 0, "size=16k") == 0) {
+        unmount.mounted = true;
+        const int fd = ::open((full + "/filler").constData(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        while (::write(fd, "xxxxxxxxxxxxxxxx", 16) > 0) {}
+        ::close(fd);
+        folders.push_back(path("full"));
     }
-    EXPECT_FALSE(QFile::exists(platform::kDataLockFile));
+    for (const QString& folder : folders) {
+        SCOPED_TRACE(folder.toStdString());
+        const QStringList before = entries(folder);
+        OtherCopy first(folder);
+        if (first.said == kUnreachable) GTEST_SKIP() << "the temporary folder is out of nobody's reach";
+        EXPECT_EQ(first.said, "taken");
+        EXPECT_EQ(unprivileged({"lock"}, folder), "held by another");
+        EXPECT_EQ(entries(folder), before);
+    }
+    ::chmod(QFile::encodeName(readOnly).constData(), 0755);
+    if (!unmount.mounted) GTEST_SKIP() << "no full disk: mounting a tmpfs needs root";
+}
+
+TEST_F(GameDirTest, LeftoversOfKilledWritesGoAndNothingElse) {
+    const QStringList gone = {"deta/kari.kir.ClZWcv", "deta/score.kir.abcdef", "mondai/bangou.kir.QwErTy"};
+    const QStringList kept = {
+        "deta/kari.kir",        "deta/kari.kir.ClZWc",   "deta/kari.kir.ClZWcvv", "deta/kari.kir.ClZ9cv",
+        "deta/kari.kir-ClZWcv", "deta/kari.kirClZWcv",   "deta/notes.txt.ClZWcv", "mondai/1.kir.ClZWcv",
+        "kari.kir.ClZWcv",
+    };
+    for (const QString& f : gone + kept) writeFile(f, "x");
+    QDir(path("deta")).mkdir("kiroku.kir.AbCdEf");                 // a folder
+    QFile::link("../deta/kari.kir", path("mondai/bangou.kir.AbCdEf"));  // a link
+    platform::removeWriteLeftovers({kScoreFile, kDealFile, kSaveFile, kProgressFile});
+    for (const QString& f : gone) EXPECT_FALSE(QFileInfo::exists(path(f))) << f.toStdString();
+    for (const QString& f : kept) EXPECT_EQ(readFile(f), "x") << f.toStdString();
+    EXPECT_TRUE(QFileInfo(path("deta/kiroku.kir.AbCdEf")).isDir());
+    EXPECT_TRUE(QFileInfo(path("mondai/bangou.kir.AbCdEf")).isSymLink());
 }

@@ -4,8 +4,11 @@
 
 #include <QFontMetrics>
 #include <QTest>
+#include <cerrno>
 
+#include "core/datafiles.h"
 #include "platform/fonts.h"
+#include "platform/seqfile.h"
 #include "window/form1.h"
 #include "tests/support.h"
 
@@ -137,4 +140,22 @@ TEST_F(EndOfMove, TheLastPuzzleStartsTheSeriesAgainAndClosesTwoTicksLater) {
     for (int n : whiteRows) EXPECT_GT(n, 100);
     EXPECT_EQ(form->windowSurface().backColor(), QColor(kBoardGreen));
     EXPECT_EQ(form->windowSurface().fontSize, 20);
+}
+
+// The last clear writes the progress file once: whichever step of it fails,
+// the file holds 20 (played again) or 1, never a 21 that nothing can play.
+TEST_F(EndOfMove, TheLastClearNeverLeavesTwentyOneInTheProgressFile) {
+    for (int failing = 1; failing <= 6; ++failing) {
+        SCOPED_TRACE(failing);
+        writeFile(kProgressFile, "20\r\n");
+        form->puzzleno = 20;
+        form->board[kiri::kRemovalCount] = 136;
+        int step = 0;
+        platform::setWriteFault([&](platform::WriteStep) { return ++step == failing ? ENOSPC : 0; });
+        const QString message = fatalOf([&] { form->owari(); });
+        platform::setWriteFault({});
+        const QByteArray left = readFile(kProgressFile);
+        EXPECT_EQ(left, message.isEmpty() ? "1\r\n" : "20\r\n") << message.toStdString();
+        EXPECT_EQ(message.isEmpty(), failing > 3) << "one write of three steps";
+    }
 }

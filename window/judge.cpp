@@ -30,7 +30,11 @@ void Form1::owari() {
     gameover = 1;
     Label7->setCaption(QStringLiteral("CONGRATULATION！"));
     puzzleno = puzzleno + 1;
-    boardFileWrite(kProgressFile, &puzzleno, 1);
+    // After the twentieth the file goes straight back to 1, in one write: a
+    // 21 left by a kill between two writes would be a puzzle nobody can play,
+    // and a failed write leaves 20, which is played again.
+    const int16_t next = puzzleno == kPuzzles + 1 ? int16_t(1) : puzzleno;
+    boardFileWrite(kProgressFile, &next, 1);
     if (puzzleno != kPuzzles + 1) {
         Image2[2]->setLeft(480);
         Image2[2]->setTop(320);
@@ -39,7 +43,6 @@ void Form1::owari() {
     if (puzzleno == kPuzzles + 1) {
         Picture13->hide();
         puzzleno = 1;
-        boardFileWrite(kProgressFile, &puzzleno, 1);
         idx = 0;
         Timer1->setEnabled(true);
     }

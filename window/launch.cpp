@@ -4,9 +4,11 @@
 #include <QEvent>
 #include <QWindow>
 
+#include "core/datafiles.h"
 #include "platform/datalock.h"
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
+#include "platform/seqfile.h"
 #include "window/form1.h"
 
 namespace launch {
@@ -50,7 +52,9 @@ int play(int argc, char** argv, const std::function<void(Form1&)>& then) {
     platform::FontConfigPreload fonts;
     QApplication app(argc, argv);
     prepareToolkit();
-    platform::holdDataFolder();
+    // With the folder held, no other copy is part-way through a write.
+    if (platform::holdDataFolder() == platform::DataLock::Taken)
+        platform::removeWriteLeftovers({kScoreFile, kDealFile, kSaveFile, kProgressFile});
     Form1 form;
     openWindow(form);
     if (then) then(form);
