@@ -58,10 +58,19 @@ SurfaceWidget::SurfaceWidget(QWidget* parent, QSize outer, bool framed, QColor b
     setAttribute(Qt::WA_OpaquePaintEvent);
     surface_.fontName = font;
     surface_.fontSize = fontSize;
+    // What is drawn on a panel in view is on the screen once the handler
+    // returns; a refresh shows it at once. Parked panels cost nothing.
+    surface_.onDrawn = [this](const QRect& part) {
+        if (inView()) update(part.translated(inset(), inset()));
+    };
     if (framed_) {
         client_ = new PanelInside(this);
         client_->setGeometry(QRect(QPoint(1, 1), surface_.size()));
     }
+}
+
+bool SurfaceWidget::inView() const {
+    return isVisible() && (isWindow() || geometry().intersects(parentWidget()->rect()));
 }
 
 void SurfaceWidget::refresh() {

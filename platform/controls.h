@@ -53,6 +53,7 @@ protected:
 
 private:
     friend class PanelInside;
+    bool inView() const;  // shown and not wholly outside its parent
     void deliver(const MouseHandler& handler, QMouseEvent* event, QPointF offset);
 
     Surface surface_;

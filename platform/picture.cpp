@@ -50,9 +50,8 @@ Picture Picture::fromFile(const QString& path) {
     return p;
 }
 
-const QImage& Picture::image() const {
-    static const QImage none;
-    if (!data_) return none;
+QImage Picture::image() const {
+    if (!data_) return {};
     if (!data_->decoded.valid()) data_->decoded = ready(decode(data_->path));
     return data_->decoded.get();
 }

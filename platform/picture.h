@@ -17,7 +17,8 @@ public:
     Picture(const QImage& image);  // NOLINT: a decoded image is a picture too
     static Picture fromFile(const QString& path);
 
-    const QImage& image() const;
+    // The pixels, shared with the decoded copy; still whole after a release().
+    QImage image() const;
     // A picture not decoded yet gives the size its file states, and stays undecoded.
     QSize size() const;
     bool isNull() const { return !data_; }

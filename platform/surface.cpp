@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -9,6 +10,18 @@
 #include "platform/fonts.h"
 
 namespace platform {
+
+namespace {
+
+// A plain copy of part of one RGB32 image into another; the two may not overlap.
+void copyRows(QImage& to, QPoint at, const QImage& from, const QRect& part) {
+    for (int row = 0; row < part.height(); ++row)
+        std::memcpy(to.scanLine(at.y() + row) + 4 * at.x(),
+                    from.constScanLine(part.y() + row) + 4 * part.x(),
+                    4 * static_cast<size_t>(part.width()));
+}
+
+}  // namespace
 
 Surface::Surface(QSize size, QColor back) : size_(size), back_(back) {}
 
@@ -29,10 +42,7 @@ QImage& Surface::made() const {
     if (pending_) {
         const PendingCopy copy = std::move(*pending_);
         pending_.reset();
-        for (int row = 0; row < copy.part.height(); ++row)
-            std::memcpy(image_.scanLine(copy.at.y() + row) + 4 * copy.at.x(),
-                        copy.from.constScanLine(copy.part.y() + row) + 4 * copy.part.x(),
-                        4 * static_cast<size_t>(copy.part.width()));
+        copyRows(image_, copy.at, copy.from, copy.part);
     }
     return image_;
 }
@@ -65,7 +75,7 @@ bool copyIndexed(const QImage& src, QImage& dst) {
 
 void Surface::drawPicture(QImage& target) const {
     if (picture_.isNull()) return;
-    const QImage& picture = picture_.image();
+    const QImage picture = picture_.image();
     if (!copyIndexed(picture, target)) QPainter(&target).drawImage(0, 0, picture);
     // The surface holds the pixels now; an erase decodes the picture again.
     picture_.release();
@@ -87,25 +97,55 @@ void Surface::setPicture(const Picture& picture) {
     if (pending_) made();
     picture_ = picture;
     if (!image_.isNull()) drawPicture(image_);
+    drawn(QRect(QPoint(0, 0), size_));
 }
 
 void Surface::setBackColor(QColor color) {
     back_ = color;
     pending_.reset();
-    if (image_.isNull()) return;
-    image_.fill(back_);
-    drawPicture(image_);
+    marks_.clear();
+    if (!image_.isNull()) {
+        image_.fill(back_);
+        drawPicture(image_);
+    }
+    drawn(QRect(QPoint(0, 0), size_));
 }
 
 void Surface::print(const QString& text) {
-    const QFont font = makeFont(fontName, fontSize, fontBold);
+    const QFont font = makeFont(fontName, fontSize);
     const QFontMetrics metrics(font);
-    QPainter painter(&image());
-    painter.setFont(font);
-    painter.setPen(foreColor);
-    painter.drawText(QPointF(currentX, currentY + metrics.ascent()), text);
+    const QPointF baseline(currentX, currentY + metrics.ascent());
     currentX = 0;
     currentY += metrics.height();
+    QImage& target = image();
+    // Smoothed edges may reach a pixel past the glyphs' bounds.
+    const QRect box = metrics.boundingRect(text)
+                          .translated(qFloor(baseline.x()), qFloor(baseline.y()))
+                          .adjusted(-3, -3, 3, 3) &
+                      target.rect();
+    if (box.isEmpty()) return;
+
+    // Over its own last print the line starts again from the ground beneath it.
+    QImage ground;
+    const auto same = std::find_if(marks_.begin(), marks_.end(), [&](const PrintMark& m) {
+        return m.text == text && m.font == font && m.baseline == baseline;
+    });
+    if (same != marks_.end() && same->box == box && target.copy(box) == same->left) {
+        ground = same->ground;
+        copyRows(target, box.topLeft(), ground, ground.rect());
+    } else {
+        ground = target.copy(box);
+    }
+    // A mark this print overlaps no longer holds what is on the surface.
+    std::erase_if(marks_, [&](const PrintMark& m) { return m.box.intersects(box); });
+
+    QPainter painter(&target);
+    painter.setFont(font);
+    painter.setPen(foreColor);
+    painter.drawText(baseline, text);
+    painter.end();
+    marks_.push_back({text, font, baseline, box, ground, target.copy(box)});
+    drawn(box);
 }
 
 void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy) {
@@ -121,16 +161,13 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
     if (w <= 0 || h <= 0) return;
     if (dst.image_.isNull() && !dst.pending_ && &dst != &src) {
         dst.pending_ = Surface::PendingCopy{src.image(), QRect(sx, sy, w, h), QPoint(x, y)};
-        return;
+    } else if (&dst == &src) {
+        const QImage part = src.image().copy(sx, sy, w, h);
+        copyRows(dst.image(), QPoint(x, y), part, part.rect());
+    } else {
+        copyRows(dst.image(), QPoint(x, y), src.image(), QRect(sx, sy, w, h));
     }
-    const QImage& from = src.image();
-    QImage& to = dst.image();
-    const bool same = &from == &to;
-    const QImage copy = same ? from.copy(sx, sy, w, h) : QImage();
-    for (int row = 0; row < h; ++row) {
-        const uchar* s = same ? copy.constScanLine(row) : from.constScanLine(sy + row) + 4 * sx;
-        std::memcpy(to.scanLine(y + row) + 4 * x, s, 4 * static_cast<size_t>(w));
-    }
+    dst.drawn(QRect(x, y, w, h));
 }
 
 }  // namespace platform

@@ -6,8 +6,11 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QFont>
 #include <QString>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/picture.h"
 
@@ -33,7 +36,7 @@ public:
 
     // The stored picture lies at the top-left corner and survives an erase.
     void setPicture(const Picture& picture);
-    const QImage& picture() const { return picture_.image(); }
+    QImage picture() const { return picture_.image(); }
 
     // Erases everything drawn and puts the stored picture back.
     void setBackColor(QColor color);
@@ -43,13 +46,19 @@ public:
     QColor foreColor = Qt::black;
     QString fontName;
     double fontSize = 9;
-    bool fontBold = false;
     double currentX = 0;
     double currentY = 0;
 
     // One line on a transparent ground, its line box's top-left at
     // (currentX, currentY); then the next line starts at the left, one line lower.
+    // The same line printed again at the same place over what it left gives
+    // the pixels of its first print, in its new colour: smoothed edges do not
+    // blend over themselves once more.
     void print(const QString& text);
+
+    // Told of every drawing, with the part it touched, so that a surface on
+    // the screen can schedule its repaint.
+    std::function<void(const QRect&)> onDrawn;
 
 private:
     friend void BitBlt(Surface&, int, int, int, int, const Surface&, int, int);
@@ -64,11 +73,27 @@ private:
         QPoint at;
     };
 
+    // What one print covered, kept until the surface is erased or another
+    // print overlaps it.
+    struct PrintMark {
+        QString text;
+        QFont font;
+        QPointF baseline;
+        QRect box;     // every pixel the print may have touched
+        QImage ground;  // the box before the print
+        QImage left;    // the box after it
+    };
+
+    void drawn(const QRect& part) const {
+        if (onDrawn) onDrawn(part);
+    }
+
     QSize size_;
     mutable QImage image_;  // made on first use, also through a const surface
     mutable std::optional<PendingCopy> pending_;
     Picture picture_;
     QColor back_;
+    std::vector<PrintMark> marks_;
 };
 
 // Plain source copy of a w x h rectangle, clipped to both images.

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 
 #include "platform/fonts.h"
@@ -118,6 +119,13 @@ void PlayTest::typeJapanese(const QString& text) {
 }
 
 void PlayTest::clickOk() { QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(10, 10)); }
+
+QImage PlayTest::screen() const {
+    QCoreApplication::processEvents();
+    return form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage PlayTest::stored() const { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 QImage PlayTest::windowCell(int cell) const {
     int x, y;

@@ -86,6 +86,13 @@ protected:
     void typeJapanese(const QString& text);
     void clickOk();
 
+    // The window as the screen shows it once the repaints its handlers
+    // scheduled are done: the platform's own copy, not a fresh render.
+    QImage screen() const;
+    // The window as its stored images say it should look: every control
+    // drawn again from them.
+    QImage stored() const;
+
     QImage windowCell(int cell) const;
     QImage face(bool selected, int kind) const;
 };

@@ -402,3 +402,17 @@ TEST_F(RestartAndLoad, AMissingOrShortFileIsFatalBeforeAnythingIsDrawnOrWritten)
         EXPECT_EQ(readFile(kDealFile), dealFile);
     }
 }
+
+// Each press and its release as the screen shows them, for every button but
+// the quit: what the stored images hold, the action's drawing included.
+TEST_F(CommandBar, TheScreenShowsWhatEachPressAndReleaseDrew) {
+    for (double x : {5.0, 115.0, 195.0, 275.0, 355.0, 440.0, 520.0}) {
+        SCOPED_TRACE(x);
+        fresh();
+        form->Picture10->move(888, 0);
+        press(x);
+        EXPECT_EQ(screen(), stored()) << "pressed";
+        release(x);
+        EXPECT_EQ(screen(), stored()) << "released";
+    }
+}

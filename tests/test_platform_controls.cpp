@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QScreen>
 #include <QTest>
 
 #include "platform/controls.h"
@@ -27,6 +28,56 @@ struct Shown {
 };
 
 }  // namespace
+
+// Drawing on a panel in view, or on the window itself, is on the screen once
+// control goes back to the event loop, with no refresh; a parked panel is not painted.
+TEST(PanelRepaint, DrawingInViewReachesTheScreenAndParkedPanelsCostNothing) {
+    SurfaceWidget window(nullptr, QSize(300, 200), false, Qt::black, {}, 9);
+    PictureBox panel(&window, QRect(150, 100, 60, 40), true, Qt::black);
+    PictureBox parked(&window, QRect(320, 10, 60, 40), false, Qt::black);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    int parkedPaints = 0;
+    struct Counter : QObject {
+        int& paints;
+        explicit Counter(int& p) : paints(p) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter(parkedPaints);
+    parked.installEventFilter(&counter);
+    const Surface red(QSize(8, 8), Qt::red);
+    struct Case {
+        const char* what;
+        std::function<void(Surface&)> draw;
+        QPoint seen;  // a pixel of the drawing, in the surface
+    } const cases[] = {
+        {"copy", [&](Surface& s) { BitBlt(s, 4, 4, 8, 8, red, 0, 0); }, {6, 6}},
+        {"print", [](Surface& s) {
+             s.foreColor = Qt::white;
+             s.fontSize = 20;
+             s.currentX = 20;
+             s.currentY = 0;
+             s.print(QStringLiteral("■"));
+         }, {30, 14}},
+        {"back colour", [](Surface& s) { s.setBackColor(Qt::blue); }, {50, 30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.draw(panel.surface());
+        c.draw(window.surface());
+        c.draw(parked.surface());
+        QCoreApplication::processEvents();
+        const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
+        const QRgb drawn = panel.surface().image().pixel(c.seen);
+        ASSERT_NE(drawn, qRgb(0, 0, 0));
+        EXPECT_EQ(screen.pixel(c.seen + QPoint(151, 101)), drawn) << "the panel, inside its frame";
+        EXPECT_EQ(screen.pixel(c.seen), window.surface().image().pixel(c.seen)) << "the window";
+        EXPECT_EQ(parkedPaints, 0);
+    }
+}
 
 TEST(ImageButton, TakesTheSizeOfEachPictureKeepingItsCorner) {
     QWidget parent;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/surface.h"
 
 using namespace platform;
@@ -88,6 +89,39 @@ TEST(SurfacePrint, PrintsAtTheCurrentPlaceThenMovesOneLineDown) {
     EXPECT_LE(ink.bottom(), 20 + line);
     s.print(QStringLiteral("■"));
     EXPECT_DOUBLE_EQ(s.currentY, 20 + 2 * line);
+}
+
+TEST(SurfacePrint, ALinePrintedAgainOverItselfGivesItsFirstPrint) {
+    auto line = [](Surface& s, QColor colour, const QString& text) {
+        s.fontName = kPGothic;
+        s.fontSize = 20;
+        s.foreColor = colour;
+        s.currentX = 10;
+        s.currentY = 7;
+        s.print(text);
+    };
+    Surface s(QSize(120, 50), QColor(0, 100, 0));
+    line(s, Qt::white, QStringLiteral("問1"));
+    const QImage first = s.image().copy();
+    for (int i = 0; i < 8; ++i) line(s, Qt::white, QStringLiteral("問1"));
+    EXPECT_EQ(s.image(), first) << "smoothed edges blend only once";
+
+    // In another colour, as if that colour were printed first.
+    Surface yellow(QSize(120, 50), QColor(0, 100, 0));
+    line(yellow, Qt::yellow, QStringLiteral("問1"));
+    line(s, Qt::yellow, QStringLiteral("問1"));
+    EXPECT_EQ(s.image(), yellow.image());
+
+    // Drawn over since, the line is printed over what is there now: the new
+    // drawing between the glyphs stays.
+    QPoint ground;
+    for (int x = 10; x < 60 && ground.isNull(); ++x)
+        if (s.image().pixel(x, 20) == qRgb(0, 100, 0)) ground = QPoint(x, 20);
+    ASSERT_FALSE(ground.isNull());
+    Surface red(QSize(1, 1), Qt::red);
+    BitBlt(s, ground.x(), ground.y(), 1, 1, red, 0, 0);
+    line(s, Qt::yellow, QStringLiteral("問1"));
+    EXPECT_EQ(s.image().pixel(ground), qRgb(255, 0, 0));
 }
 
 TEST(FramedPanel, InsideStartsAtOneOne) {

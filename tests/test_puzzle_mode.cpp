@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "core/datafiles.h"
+#include "platform/fonts.h"
 #include "platform/surface.h"
 #include "tests/support.h"
 #include "window/form1.h"
@@ -56,24 +57,21 @@ std::vector<std::pair<int, int>> movesOf(const QByteArray& out) {
     return moves;
 }
 
-// What the header should be: the texts printed on the board background alone;
-// a restart prints the number once more over itself.
-QImage headerOf(const Form1& f, const QString& number, int numberPrints = 1) {
+// What the header should be: the texts printed once on the board background
+// alone. A restart prints the number again over itself, which changes nothing.
+QImage headerOf(const Form1& f, const QString& number) {
     platform::Surface ref(f.Picture6->surface().size(), QColor(kBoardGreen));
     ref.setPicture(asset("board_bg"));
-    ref.fontName = f.Picture6->surface().fontName;
+    ref.fontName = platform::kPGothic;
     ref.foreColor = Qt::white;
-    for (int i = 0; i < numberPrints; ++i) {
-        ref.fontSize = 20;
-        ref.currentX = 10;
-        ref.currentY = 7;
-        ref.print(QStringLiteral("問") + number);
-        if (i > 0) continue;
-        ref.fontSize = 12;
-        ref.currentX = 520;
-        ref.currentY = 7;
-        ref.print(QStringLiteral("クリア条件：牌をすべて消す"));
-    }
+    ref.fontSize = 20;
+    ref.currentX = 10;
+    ref.currentY = 7;
+    ref.print(QStringLiteral("問") + number);
+    ref.fontSize = 12;
+    ref.currentX = 520;
+    ref.currentY = 7;
+    ref.print(QStringLiteral("クリア条件：牌をすべて消す"));
     return ref.image().copy(0, 0, 723, 90);
 }
 
@@ -201,12 +199,41 @@ TEST_F(PuzzleBar, EachButtonActsOnItsRangeWithAnyMouseButton) {
         EXPECT_EQ(form->isVisible(), c.act != Quit);
         if (c.act == Restart) {
             EXPECT_EQ(windowCell(40), face(false, 0));
-            EXPECT_EQ(form->windowSurface().image().copy(0, 0, 723, 90), headerOf(*form, "3", 2));
+            EXPECT_EQ(form->windowSurface().image().copy(0, 0, 723, 90), headerOf(*form, "3"));
             EXPECT_EQ(readFile(kProgressFile), progress(3));
         }
         release();
         EXPECT_EQ(bar(), sheet(0, 58, 243));
     }
+}
+
+// The screen after the start from the title, after each restart and after a
+// move and a restart: the header printed again over itself changes nothing.
+TEST_F(PuzzleBar, RestartsLeaveTheScreenAsTheStartShowedIt) {
+    writeFile(QStringLiteral("mondai/3.kir"), smallPuzzle());
+    writeFile(QStringLiteral("mondai/bangou.kir"), progress(3));
+    form->Picture10->move(0, 0);
+    QTest::mouseClick(form->Picture10->client(), Qt::LeftButton, {}, QPoint(300, 340));
+    ASSERT_EQ(form->Picture10->x(), 888);
+    const QImage first = screen();
+    EXPECT_EQ(first, stored());
+    // Above the puzzle bar the window shows the header alone on the board background.
+    EXPECT_EQ(first.copy(0, 0, 723, 43), headerOf(*form, "3").copy(0, 0, 723, 43));
+    for (int i = 1; i <= 8; ++i) {
+        SCOPED_TRACE(i);
+        press(10);
+        EXPECT_EQ(screen(), stored()) << "the pressed face";
+        release();
+        EXPECT_EQ(screen(), first);
+    }
+    clickCell(40);
+    clickCell(41);
+    ASSERT_EQ(form->board[kiri::kRemovalCount], 134);
+    EXPECT_EQ(screen(), stored());
+    press(10);
+    release();
+    EXPECT_EQ(screen(), first) << "after a move and a restart";
+    EXPECT_EQ(form->Picture6->surface().image().copy(0, 0, 723, 90), headerOf(*form, "3"));
 }
 
 TEST_F(PuzzleBar, AClearedPuzzleLeavesTheBarDeadAndOffersTheNextPuzzle) {

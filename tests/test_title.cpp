@@ -279,3 +279,19 @@ TEST_F(Title, TheHelpFromTheTitleAndItsClose) {
     EXPECT_TRUE(form->Picture13->isVisibleTo(form.get()));
     EXPECT_TRUE(form->Picture13->visibleRegion().isEmpty());
 }
+
+// The screen through the hovers: the lit item, and after sixty moves back and
+// forth the very pixels the first hover showed.
+TEST_F(Title, SixtyHoversLeaveTheScreenAsTheFirstShowedIt) {
+    const QImage start = screen();
+    EXPECT_EQ(start, stored());
+    hover(QPointF(300, 350));
+    const QImage lit = screen();
+    EXPECT_EQ(lit, stored());
+    EXPECT_NE(lit, start);
+    for (int i = 0; i < 60; ++i) hover(QPointF(300 + i % 7, i % 3 ? 350 : 280));
+    hover(QPointF(300, 350));
+    EXPECT_EQ(screen(), lit);
+    hover(QPointF(300, 315));
+    EXPECT_EQ(screen(), start);
+}
