@@ -99,4 +99,39 @@ TEST(PuzzleSearch, CountsAndSolutionsMatchAPlainCount) {
     EXPECT_GT(dead, 30);
 }
 
+TEST(SensiblePlayer, AMovePlainlyLosesWhenItLeavesNoWindOrTooManyWindlessGroups) {
+    struct Case {
+        const char* what;
+        Board after;
+        bool loses;
+    } const cases[] = {
+        {"nothing left", boardOf({}), false},
+        {"tiles and no wind", boardOf({{40, 0}, {41, 1}}), true},
+        {"one group with its wind", boardOf({{40, 0}, {41, 27}}), false},
+        {"a group cut off from the wind", boardOf({{40, 0}, {41, 27}, {60, 3}}), true},
+        {"touching across a row end", boardOf({{16, 0}, {17, 27}}), false},
+        {"cell 135 does not touch cell 0", boardOf({{0, 27}, {135, 4}}), true},
+        {"a dragon for the cut-off group", boardOf({{40, 0}, {41, 27}, {60, 3}, {61, 33}}), false},
+        {"a lone dragon is a group without a wind", boardOf({{40, 0}, {41, 27}, {60, 3}, {100, 32}}), true},
+        {"two cut-off groups, one dragon", boardOf({{40, 27}, {60, 3}, {61, 31}, {90, 5}}), true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(puzzles::plainlyLoses(c.after), c.loses) << c.what;
+}
+
+TEST(SensiblePlayer, PicksAtRandomAmongTheMovesThatDoNotPlainlyLose) {
+    // 一萬 onto 二萬 wins; the other two moves strand a tile and are never played.
+    const Board oneWay = boardOf({{40, 0}, {41, 1}, {42, 27}});
+    EXPECT_EQ(puzzles::playerWins(oneWay, 200, 1), 200);
+    // Half of its sensible lines win, so about half of its games do.
+    const Board even = boardOf({{42, 27}, {43, 27}, {59, 8}, {60, 1}});
+    const int wins = puzzles::playerWins(even, 400, 7);
+    EXPECT_GT(wins, 150);
+    EXPECT_LT(wins, 250);
+    EXPECT_EQ(puzzles::playerWins(even, 400, 7), wins) << "a seed plays the same games";
+    // Every first move plainly loses: it plays one anyway, and half its games still win.
+    const int anyway = puzzles::playerWins(boardOf({{42, 5}, {43, 4}, {57, 27}, {59, 8}, {60, 8}}), 400, 3);
+    EXPECT_GT(anyway, 150);
+    EXPECT_LT(anyway, 250);
+}
+
 }  // namespace

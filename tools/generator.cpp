@@ -11,7 +11,8 @@
 //   be made on the way:
 //     kiritani_generator --run 52-66,67 [--run ...] [--spurs 53:36,57:40]
 //                        [--fixed 67:27,86:33]
-// Both take [--seed S] [--tries T] [--keep K] [--cap N] [--out DIR].
+// Both take [--seed S] [--tries T] [--keep K] [--cap N] [--out DIR]; the
+// candidates the sensible player wins least often come first.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -19,15 +20,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <numeric>
 #include <random>
 
 #include "core/rules.h"
+#include "tools/options.h"
 #include "tools/search.h"
 
 using kiri::Board;
+using kiri::kCells;
 using kiri::kEmpty;
+using kiri::kRemovalCount;
 
 namespace {
 
@@ -46,21 +49,9 @@ struct Options {
     std::vector<std::pair<int16_t, int16_t>> fixed;  // (cell, kind) given
 };
 
-int copies(const Board& b, int16_t kind) { return int(std::count(b.begin(), b.begin() + 136, kind)); }
+int copies(const Board& b, int16_t kind) { return int(std::count(b.begin(), b.begin() + kCells, kind)); }
 
-// Plays a move with the game's code; false when nothing happens.
-bool play(Board& b, int16_t f, int16_t h) {
-    static GameState s;
-    s.board = b;
-    s.selkind = b[f];
-    s.firstcell = f;
-    s.samecount = 0;
-    s.hovercell = h;
-    s.moveAttempt();
-    if (s.board[136] == b[136]) return false;
-    b = s.board;
-    return true;
-}
+using puzzles::play;
 
 bool forwardGives(const Board& before, int16_t f, int16_t h, const Board& after) {
     Board b = before;
@@ -76,7 +67,7 @@ bool kindsFit(const Board& b) {
 struct Maker {
     const Options& o;
     std::mt19937 rng;
-    std::vector<bool> allowed = std::vector<bool>(136, false);
+    std::vector<bool> allowed = std::vector<bool>(kCells, false);
 
     explicit Maker(const Options& opt, unsigned seed) : o(opt), rng(seed) {
         for (int16_t c : o.cells) allowed[c] = true;
@@ -85,13 +76,13 @@ struct Maker {
 
     std::vector<int16_t> emptyNeighbours(const Board& b, int16_t c) {
         std::vector<int16_t> out;
-        for (int16_t h : {int16_t(c - 17), int16_t(c - 1), int16_t(c + 1), int16_t(c + 17)})
-            if (h >= 0 && h < 136 && allowed[h] && b[h] == kEmpty) out.push_back(h);
+        for (int16_t h : puzzles::neighbours(c))
+            if (allowed[h] && b[h] == kEmpty) out.push_back(h);
         return out;
     }
     std::vector<int16_t> occupied(const Board& b) {
         std::vector<int16_t> out;
-        for (int16_t c = 0; c < 136; ++c)
+        for (int16_t c = 0; c < kCells; ++c)
             if (b[c] != kEmpty) out.push_back(c);
         return out;
     }
@@ -108,7 +99,7 @@ struct Maker {
         Board p = b;
         p[c] = int16_t(27 + pick(4));
         p[d] = int16_t(pick(5) == 0 ? 27 + pick(7) : pick(27));
-        p[136] = int16_t(b[136] - 2);
+        p[kRemovalCount] = int16_t(b[kRemovalCount] - 2);
         if (!kindsFit(p) || !(forwardGives(p, c, d, b) || forwardGives(p, d, c, b))) return false;
         b = p;
         return true;
@@ -129,7 +120,7 @@ struct Maker {
                 Board p = b;
                 p[f] = a;
                 p[h] = k;
-                p[136] = int16_t(b[136] - 1);
+                p[kRemovalCount] = int16_t(b[kRemovalCount] - 1);
                 if (!kindsFit(p) || !forwardGives(p, f, h, b)) continue;
                 ways.push_back(p);
                 // Crowded kinds make the four-copies limit bite.
@@ -153,7 +144,7 @@ struct Maker {
         Board p = b;
         p[e] = b[c];
         p[c] = int16_t(31 + pick(3));
-        p[136] = int16_t(b[136] - 1);
+        p[kRemovalCount] = int16_t(b[kRemovalCount] - 1);
         if (!kindsFit(p) || !(forwardGives(p, e, c, b) || forwardGives(p, c, e, b))) return false;
         b = p;
         return true;
@@ -161,7 +152,7 @@ struct Maker {
 
     bool make(Board& b) {
         b.fill(kEmpty);
-        b[136] = 136;
+        b[kRemovalCount] = kCells;
         int winds = 0, dragons = 0;
         for (int guard = 0; guard < 2000 && puzzles::tiles(b) < o.tiles; ++guard) {
             if (winds < o.winds) {
@@ -190,7 +181,7 @@ struct MergeTable {
                 two.fill(kEmpty);
                 two[0] = a;
                 two[1] = b;
-                two[136] = 134;
+                two[kRemovalCount] = kCells - 2;
                 kind[a][b] = play(two, 0, 1) ? two[1] : int16_t(-1);
             }
     }
@@ -227,7 +218,7 @@ struct LayoutMaker {
     const Options& o;
     std::mt19937 rng;
     std::vector<puzzles::Move> moves;  // the run the layout is drawn for
-    std::array<int16_t, 136> spurOf;   // spur cell -> its cell on a run, or -1
+    std::array<int16_t, kCells> spurOf;   // spur cell -> its cell on a run, or -1
 
     LayoutMaker(const Options& opt, unsigned seed) : o(opt), rng(seed) {
         spurOf.fill(-1);
@@ -250,20 +241,20 @@ struct LayoutMaker {
     bool tryOnce(Board& start) {
         Board b;
         b.fill(kEmpty);
-        b[136] = 136;
-        std::array<bool, 136> given{};
-        std::array<std::vector<int16_t>, 136> line;  // the kinds gathered into each cell, in order
+        b[kRemovalCount] = kCells;
+        std::array<bool, kCells> given{};
+        std::array<std::vector<int16_t>, kCells> line;  // the kinds gathered into each cell, in order
         for (auto [c, k] : o.fixed) {
             b[c] = k;
             given[c] = true;
             line[c] = {k};
-            --b[136];
+            --b[kRemovalCount];
         }
         start = b;
         auto give = [&](int16_t c, int16_t k) {
             b[c] = start[c] = k;
-            --b[136];
-            --start[136];
+            --b[kRemovalCount];
+            --start[kRemovalCount];
             given[c] = true;
             line[c] = {k};
         };
@@ -286,7 +277,7 @@ struct LayoutMaker {
     }
 
     template <typename Give>
-    bool chooseKind(const Board& b, const Board& start, const std::array<std::vector<int16_t>, 136>& line,
+    bool chooseKind(const Board& b, const Board& start, const std::array<std::vector<int16_t>, kCells>& line,
                     const puzzles::Move& m, int16_t open, Give give) {
         std::vector<int16_t> kinds(27);
         std::iota(kinds.begin(), kinds.end(), int16_t(0));
@@ -298,7 +289,7 @@ struct LayoutMaker {
             if (spurOf[open] >= 0 && start[spurOf[open]] < 27 && merges().kind[k][start[spurOf[open]]] >= 0) continue;
             Board trial = b;
             trial[open] = k;
-            --trial[136];
+            --trial[kRemovalCount];
             if (!play(trial, m.first, m.second)) continue;
             if (trial[m.first] == 31 || trial[m.second] == 31) continue;
             std::vector<int16_t> tail = line[other];
@@ -334,7 +325,7 @@ bool parseCells(const char* text, std::vector<int16_t>& cells) {
         const QStringList ends = part.split('-');
         bool ok1 = false, ok2 = false;
         const int a = ends[0].toInt(&ok1), z = ends.size() > 1 ? ends[1].toInt(&ok2) : (ok2 = true, a);
-        if (!ok1 || !ok2 || a < 0 || z < 0 || a > 135 || z > 135 || ends.size() > 2) return false;
+        if (!ok1 || !ok2 || a < 0 || z < 0 || a >= kCells || z >= kCells || ends.size() > 2) return false;
         for (int c = a;; c += a <= z ? 1 : -1) {
             cells.push_back(int16_t(c));
             if (c == z) break;
@@ -349,47 +340,54 @@ bool parsePairs(const char* text, std::vector<std::pair<int16_t, int16_t>>& pair
         const QStringList two = part.split(':');
         bool ok1 = false, ok2 = false;
         const int a = two.value(0).toInt(&ok1), b = two.value(1).toInt(&ok2);
-        if (two.size() != 2 || !ok1 || !ok2 || a < 0 || a > 135 || b < 0 || b > 135) return false;
+        if (two.size() != 2 || !ok1 || !ok2 || a < 0 || a >= kCells || b < 0 || b >= kCells) return false;
         pairs.push_back({int16_t(a), int16_t(b)});
     }
     return true;
 }
 
-}  // namespace
+constexpr const char* kUsage =
+    "(--tiles N --cells LIST [--winds W] [--dragons D] | --run LIST [--run LIST ...] [--spurs PAIRS] "
+    "[--fixed PAIRS]) [--seed S] [--tries T] [--keep K] [--cap N] [--out DIR]";
+constexpr int kPlayerGames = 200;  // games of the sensible player per candidate
 
-int main(int argc, char** argv) {
-    Options o;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const char* v = argv[i + 1];
-        if (!std::strcmp(argv[i], "--tiles")) o.tiles = std::atoi(v);
-        else if (!std::strcmp(argv[i], "--cells")) {
-            if (!parseCells(v, o.cells)) return std::fprintf(stderr, "bad --cells\n"), 2;
-        } else if (!std::strcmp(argv[i], "--seed")) o.seed = unsigned(std::atoi(v));
-        else if (!std::strcmp(argv[i], "--tries")) o.tries = std::atoi(v);
-        else if (!std::strcmp(argv[i], "--keep")) o.keep = std::atoi(v);
-        else if (!std::strcmp(argv[i], "--winds")) o.winds = std::atoi(v);
-        else if (!std::strcmp(argv[i], "--dragons")) o.dragons = std::atoi(v);
-        else if (!std::strcmp(argv[i], "--cap")) o.cap = std::strtoull(v, nullptr, 10);
-        else if (!std::strcmp(argv[i], "--out")) o.out = QString::fromLocal8Bit(v);
-        else if (!std::strcmp(argv[i], "--run")) {
-            o.runs.emplace_back();
-            if (!parseCells(v, o.runs.back()) || o.runs.back().size() < 2) return std::fprintf(stderr, "bad --run\n"), 2;
-        } else if (!std::strcmp(argv[i], "--spurs")) {
-            if (!parsePairs(v, o.spurs)) return std::fprintf(stderr, "bad --spurs\n"), 2;
-        } else if (!std::strcmp(argv[i], "--fixed")) {
-            if (!parsePairs(v, o.fixed)) return std::fprintf(stderr, "bad --fixed\n"), 2;
-        }
-        else return std::fprintf(stderr, "unknown option %s\n", argv[i]), 2;
-    }
-    if (o.cells.empty() && o.runs.empty()) return std::fprintf(stderr, "--cells or --run is needed\n"), 2;
-
-    struct Candidate {
-        Board board;
-        double solutions;
-        double losing;
-        double score;
-        bool capped;
+std::vector<tools::Option> options(Options& o) {
+    auto cells = [](const char* name, std::vector<int16_t>& to) {
+        return tools::Option{name, [&to](const char* v) { return parseCells(v, to); }, nullptr,
+                             "cells or ranges 0-135 such as 5-9,22"};
     };
+    auto pairs = [](const char* name, std::vector<std::pair<int16_t, int16_t>>& to) {
+        return tools::Option{name, [&to](const char* v) { return parsePairs(v, to); }, nullptr,
+                             "pairs of numbers 0-135 such as 53:36,67:27"};
+    };
+    tools::Option run{"--run", [&o](const char* v) {
+                          o.runs.emplace_back();
+                          return parseCells(v, o.runs.back()) && o.runs.back().size() >= 2;
+                      }, nullptr, "two or more cells such as 52-66,67"};
+    return {tools::number("--tiles", o.tiles), cells("--cells", o.cells), tools::number("--winds", o.winds),
+            tools::number("--dragons", o.dragons), run, pairs("--spurs", o.spurs), pairs("--fixed", o.fixed),
+            tools::number("--seed", o.seed), tools::number("--tries", o.tries), tools::number("--keep", o.keep),
+            tools::number("--cap", o.cap), {"--out", [&o](const char* v) {
+                 o.out = QString::fromLocal8Bit(v);
+                 return true;
+             }, nullptr, "a folder"}};
+}
+
+void save(const QString& dir, const QString& name, const Board& b) {
+    QFile f(QDir(dir).filePath(name));
+    if (!f.open(QIODevice::WriteOnly) || f.write(puzzles::boardText(b)) < 0 || !f.flush())
+        std::fprintf(stderr, "%s: cannot write\n", f.fileName().toLocal8Bit().constData());
+}
+
+struct Candidate {
+    Board board;
+    puzzles::Count solutions;
+    double losing;  // share of first moves that lose
+    double player;  // share of games the sensible player wins
+};
+
+// Candidates whose figures are exact, each told at once, since long runs may be stopped.
+std::vector<Candidate> tryAll(const Options& o) {
     std::vector<Candidate> found;
     for (int t = 0; t < o.tries; ++t) {
         const unsigned seed = o.seed * 7919u + unsigned(t);
@@ -397,7 +395,6 @@ int main(int argc, char** argv) {
         if (o.runs.empty() ? !Maker(o, seed).make(b) : !LayoutMaker(o, seed).make(b)) continue;
         puzzles::Search s(o.cap);
         const puzzles::Count n = s.solutions(b);
-        // Only exact figures are worth ranking: a capped count says little.
         if (n == 0 || s.capped()) continue;
         int losing = 0, first = 0;
         for (const auto& [mv, next] : puzzles::successors(b)) {
@@ -405,26 +402,38 @@ int main(int argc, char** argv) {
             losing += s.solutions(next) == 0;
         }
         const double share = first ? double(losing) / first : 0;
-        // Few ways through, many ways to go wrong at once.
-        found.push_back({b, double(n), share, share * 10 - std::log10(double(n)), s.capped()});
-        // Long runs may be stopped: each exact find is told at once.
-        std::printf("try %d: %s solutions, %.0f%% losing first moves\n", t, puzzles::toString(n).c_str(), 100 * share);
+        const double player = double(puzzles::playerWins(b, kPlayerGames, seed)) / kPlayerGames;
+        found.push_back({b, n, share, player});
+        std::printf("try %d: %s solutions, %.0f%% losing first moves, the sensible player wins %.0f%%\n", t,
+                    puzzles::toString(n).c_str(), 100 * share, 100 * player);
         std::fflush(stdout);
-        if (!o.out.isEmpty()) {
-            QFile f(QDir(o.out).filePath(QStringLiteral("try%1.kir").arg(t)));
-            if (f.open(QIODevice::WriteOnly)) f.write(puzzles::boardText(b));
-        }
+        if (!o.out.isEmpty()) save(o.out, QStringLiteral("try%1.kir").arg(t), b);
     }
-    std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.score > b.score; });
+    return found;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    std::vector<const char*> rest;
+    const int parsed = tools::parse(argc, argv, options(o), kUsage, rest);
+    if (parsed >= 0) return parsed;
+    if (!rest.empty()) return std::fprintf(stderr, "%s: unexpected argument %s\n", argv[0], rest[0]), 2;
+    if (o.cells.empty() && o.runs.empty()) return std::fprintf(stderr, "%s: --cells or --run is needed\n", argv[0]), 2;
+
+    std::vector<Candidate> found = tryAll(o);
+    // Hardest to find first: the sensible player's rate, then few ways through
+    // and many ways to go wrong at once.
+    auto key = [](const Candidate& c) { return std::pair(c.player, std::log10(double(c.solutions)) - 10 * c.losing); };
+    std::stable_sort(found.begin(), found.end(), [&](auto& a, auto& b) { return key(a) < key(b); });
     for (int i = 0; i < int(found.size()) && i < o.keep; ++i) {
         const Candidate& c = found[i];
-        std::printf("candidate %d: %d tiles, %s%.0f solutions, %.0f%% losing first moves\n", i,
-                    puzzles::tiles(c.board), c.capped ? "at least " : "", c.solutions, 100 * c.losing);
+        std::printf("candidate %d: %d tiles, %s solutions, %.0f%% losing first moves, the sensible player wins %.0f%%\n",
+                    i, puzzles::tiles(c.board), puzzles::toString(c.solutions).c_str(), 100 * c.losing,
+                    100 * c.player);
         show(c.board);
-        if (!o.out.isEmpty()) {
-            QFile f(QDir(o.out).filePath(QStringLiteral("cand%1.kir").arg(i)));
-            if (f.open(QIODevice::WriteOnly)) f.write(puzzles::boardText(c.board));
-        }
+        if (!o.out.isEmpty()) save(o.out, QStringLiteral("cand%1.kir").arg(i), c.board);
     }
     return found.empty() ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <algorithm>
 #include <array>
+#include <random>
 
 #include "core/rules.h"
 
@@ -12,6 +13,8 @@ using kiri::kEmpty;
 
 namespace puzzles {
 namespace {
+
+constexpr int kLines = int(std::tuple_size_v<Board>);  // a board file's lines, with the removal count
 
 bool isWind(int16_t k) { return k >= 27 && k <= 30; }
 bool isDragon(int16_t k) { return k >= 31 && k <= 33; }
@@ -28,12 +31,6 @@ std::string key(const Board& b) {
 }
 
 Count add(Count a, Count b) { return a > kCountMax - b ? kCountMax : a + b; }
-
-// A bare state: no window, so the procedures write the board and owari does nothing.
-GameState& bare() {
-    static GameState state;
-    return state;
-}
 
 }  // namespace
 
@@ -52,13 +49,13 @@ bool parseBoard(const QByteArray& text, Board& board, QString& error) {
         return false;
     }
     lines.removeLast();
-    if (lines.size() < 136) {
+    if (lines.size() < kCells) {
         error = QStringLiteral("line %1: the file ends after %2 lines; a board has 136 or 137")
                     .arg(lines.size() + 1)
                     .arg(lines.size());
         return false;
     }
-    if (lines.size() > 137) {
+    if (lines.size() > kLines) {
         error = QStringLiteral("line 138: a board file has at most 137 lines");
         return false;
     }
@@ -79,7 +76,7 @@ bool parseBoard(const QByteArray& text, Board& board, QString& error) {
             error = QStringLiteral("line %1: \"%2\" is not a plain number").arg(n).arg(QString::fromLatin1(digits));
             return false;
         }
-        if (i == 136) {
+        if (i == kiri::kRemovalCount) {
             if (value != empty) {
                 error = QStringLiteral("line 137: removal count %1, but %2 cells are empty").arg(value).arg(empty);
                 return false;
@@ -98,7 +95,7 @@ bool parseBoard(const QByteArray& text, Board& board, QString& error) {
         }
         board[i] = int16_t(value);
     }
-    if (lines.size() == 136) board[kiri::kRemovalCount] = int16_t(empty);
+    if (lines.size() == kCells) board[kiri::kRemovalCount] = int16_t(empty);
     return true;
 }
 
@@ -114,6 +111,27 @@ int tiles(const Board& b) {
     return n;
 }
 
+Neighbours neighbours(int16_t c) {
+    Neighbours n;
+    for (int16_t h : {int16_t(c - 17), int16_t(c - 1), int16_t(c + 1), int16_t(c + 17)})
+        if (h >= 0 && h < kCells) n.cell[n.size++] = h;
+    return n;
+}
+
+bool play(Board& b, int16_t f, int16_t h) {
+    // A bare state: no window, so the procedures write the board and owari does nothing.
+    static GameState s;
+    s.board = b;
+    s.selkind = b[f];  // a fresh selection, as the player makes it
+    s.firstcell = f;
+    s.samecount = 0;
+    s.hovercell = h;
+    s.moveAttempt();
+    if (s.board[kiri::kRemovalCount] == b[kiri::kRemovalCount]) return false;
+    b = s.board;
+    return true;
+}
+
 std::vector<std::pair<Move, Board>> successors(const Board& b) {
     std::vector<std::pair<Move, Board>> out;
     std::vector<int16_t> dragons, used;
@@ -122,22 +140,16 @@ std::vector<std::pair<Move, Board>> successors(const Board& b) {
             used.push_back(c);
             if (isDragon(b[c])) dragons.push_back(c);
         }
-    GameState& s = bare();
     auto tryMove = [&](int16_t f, int16_t h) {
-        s.board = b;
-        s.selkind = b[f];  // a fresh selection, as the player makes it
-        s.firstcell = f;
-        s.samecount = 0;
-        s.hovercell = h;
-        s.moveAttempt();
-        if (s.board[kiri::kRemovalCount] == b[kiri::kRemovalCount]) return;
+        Board next = b;
+        if (!play(next, f, h)) return;
         for (const auto& [m, seen] : out)
-            if (seen == s.board) return;
-        out.push_back({{f, h}, s.board});
+            if (seen == next) return;
+        out.push_back({{f, h}, next});
     };
     for (int16_t f : used) {
-        for (int16_t h : {int16_t(f - 17), int16_t(f - 1), int16_t(f + 1), int16_t(f + 17)})
-            if (h >= 0 && h < kCells && b[h] != kEmpty) tryMove(f, h);
+        for (int16_t h : neighbours(f))
+            if (b[h] != kEmpty) tryMove(f, h);
         // Only a dragon reaches beyond the neighbours.
         if (isDragon(b[f])) {
             for (int16_t h : used)
@@ -148,6 +160,28 @@ std::vector<std::pair<Move, Board>> successors(const Board& b) {
         }
     }
     return out;
+}
+
+int label(const Board& b, Labels& group) {
+    group.fill(-1);
+    std::array<int16_t, kCells> stack{};
+    int n = 0;
+    for (int16_t start = 0; start < kCells; ++start) {
+        if (b[start] == kEmpty || group[start] >= 0) continue;
+        int top = 0;
+        stack[top++] = start;
+        group[start] = int16_t(n);
+        while (top) {
+            const int16_t c = stack[--top];
+            for (int16_t h : neighbours(c))
+                if (b[h] != kEmpty && group[h] < 0) {
+                    group[h] = int16_t(n);
+                    stack[top++] = h;
+                }
+        }
+        ++n;
+    }
+    return n;
 }
 
 namespace {
@@ -186,55 +220,26 @@ Count total(const Ways& ways) {
 }
 
 std::vector<Board> groups(const Board& b) {
-    std::vector<Board> out;
-    std::array<bool, kCells> seen{};
-    std::array<int16_t, kCells> stack{};
-    for (int16_t start = 0; start < kCells; ++start) {
-        if (b[start] == kEmpty || seen[start]) continue;
-        Board g;
+    Labels group;
+    std::vector<Board> out(size_t(label(b, group)));
+    for (Board& g : out) {
         g.fill(kEmpty);
-        int top = 0, n = 0;
-        stack[top++] = start;
-        seen[start] = true;
-        while (top) {
-            const int16_t c = stack[--top];
-            g[c] = b[c];
-            ++n;
-            for (int16_t h : {int16_t(c - 17), int16_t(c - 1), int16_t(c + 1), int16_t(c + 17)})
-                if (h >= 0 && h < kCells && b[h] != kEmpty && !seen[h]) {
-                    seen[h] = true;
-                    stack[top++] = h;
-                }
-        }
-        g[kiri::kRemovalCount] = int16_t(kCells - n);
-        out.push_back(g);
+        g[kiri::kRemovalCount] = kCells;
     }
+    for (int c = 0; c < kCells; ++c)
+        if (group[c] >= 0) {
+            Board& g = out[size_t(group[c])];
+            g[c] = b[c];
+            --g[kiri::kRemovalCount];
+        }
     return out;
 }
 
 namespace {
 
-// The number of groups of touching tiles.
 int groupCount(const Board& b) {
-    std::array<bool, kCells> seen{};
-    std::array<int16_t, kCells> stack{};
-    int n = 0;
-    for (int16_t start = 0; start < kCells; ++start) {
-        if (b[start] == kEmpty || seen[start]) continue;
-        ++n;
-        int top = 0;
-        stack[top++] = start;
-        seen[start] = true;
-        while (top) {
-            const int16_t c = stack[--top];
-            for (int16_t h : {int16_t(c - 17), int16_t(c - 1), int16_t(c + 1), int16_t(c + 17)})
-                if (h >= 0 && h < kCells && b[h] != kEmpty && !seen[h]) {
-                    seen[h] = true;
-                    stack[top++] = h;
-                }
-        }
-    }
-    return n;
+    Labels group;
+    return label(b, group);
 }
 
 }  // namespace
@@ -254,28 +259,56 @@ bool plainlyDead(const Board& b) {
     // serves at most one group of each sort: a wind that leaves the one comes
     // into the other. Dragons still to come are white ones, each made of two
     // suit tiles.
+    Labels group;
+    const int n = label(b, group);
+    std::vector<int> w(size_t(n), 0), others(size_t(n), 0);
+    for (int c = 0; c < kCells; ++c)
+        if (group[c] >= 0) (isWind(b[c]) ? w : others)[size_t(group[c])] += 1;
     int windless = 0, oddWinds = 0;
-    std::array<bool, kCells> seen{};
-    std::array<int16_t, kCells> stack{};
-    for (int16_t start = 0; start < kCells; ++start) {
-        if (b[start] == kEmpty || seen[start]) continue;
-        int w = 0, others = 0, top = 0;
-        stack[top++] = start;
-        seen[start] = true;
-        while (top) {
-            const int16_t c = stack[--top];
-            (isWind(b[c]) ? w : others) += 1;
-            for (int16_t h : {int16_t(c - 17), int16_t(c - 1), int16_t(c + 1), int16_t(c + 17)})
-                if (h >= 0 && h < kCells && b[h] != kEmpty && !seen[h]) {
-                    seen[h] = true;
-                    stack[top++] = h;
-                }
-        }
-        windless += w == 0;
-        oddWinds += others == 0 && w % 2 == 1;
+    for (size_t g = 0; g < size_t(n); ++g) {
+        windless += w[g] == 0;
+        oddWinds += others[g] == 0 && w[g] % 2 == 1;
     }
     const int dragonMoves = dragons + suits / 2;
     return windless > dragonMoves || oddWinds > dragonMoves;
+}
+
+bool plainlyLoses(const Board& b) {
+    int winds = 0, dragons = 0, any = 0;
+    for (int c = 0; c < kCells; ++c) {
+        any += b[c] != kEmpty;
+        winds += isWind(b[c]);
+        dragons += isDragon(b[c]);
+    }
+    if (!any) return false;
+    if (!winds) return true;
+    Labels group;
+    std::vector<bool> windy(size_t(label(b, group)), false);
+    for (int c = 0; c < kCells; ++c)
+        if (isWind(b[c])) windy[size_t(group[c])] = true;
+    return std::count(windy.begin(), windy.end(), false) > dragons;
+}
+
+int playerWins(const Board& start, int games, unsigned seed) {
+    std::mt19937 rng(seed);
+    int wins = 0;
+    for (int g = 0; g < games; ++g) {
+        Board b = start;
+        for (;;) {
+            const std::vector<std::pair<Move, Board>> next = successors(b);
+            if (next.empty()) break;
+            std::vector<size_t> sensible;
+            for (size_t i = 0; i < next.size(); ++i)
+                if (!plainlyLoses(next[i].second)) sensible.push_back(i);
+            if (sensible.empty()) {
+                b = next[std::uniform_int_distribution<size_t>(0, next.size() - 1)(rng)].second;
+            } else {
+                b = next[sensible[std::uniform_int_distribution<size_t>(0, sensible.size() - 1)(rng)]].second;
+            }
+        }
+        wins += tiles(b) == 0;
+    }
+    return wins;
 }
 
 namespace {

@@ -33,6 +33,24 @@ QByteArray boardText(const kiri::Board& board);  // 137 lines, as the puzzle fil
 
 int tiles(const kiri::Board& board);
 
+// The cells on the board that touch c by the move rules: the end of one row
+// touches the start of the next.
+struct Neighbours {
+    std::array<int16_t, 4> cell{};
+    int size = 0;
+    const int16_t* begin() const { return cell.data(); }
+    const int16_t* end() const { return cell.data() + size; }
+};
+Neighbours neighbours(int16_t c);
+
+// Each tile's group of touching tiles, numbered from 0; -1 on an empty cell.
+using Labels = std::array<int16_t, kiri::kCells>;
+int label(const kiri::Board& board, Labels& group);  // the number of groups
+
+// Plays one move (first cell, second cell) with the game's code on a bare
+// state; false, and the board as it was, when nothing happens.
+bool play(kiri::Board& board, int16_t first, int16_t second);
+
 // Every move the player can make, one per distinct board it leads to.
 std::vector<std::pair<Move, kiri::Board>> successors(const kiri::Board& board);
 
@@ -41,6 +59,14 @@ std::vector<std::pair<Move, kiri::Board>> successors(const kiri::Board& board);
 // no tile ever lands on an empty cell, so a group of touching tiles without a
 // wind of its own needs a dragon to come by.
 bool plainlyDead(const kiri::Board& board);
+
+// The sensible player's test of the board a move leaves: tiles but no wind,
+// or more groups without a wind than there are dragons, plainly lose.
+bool plainlyLoses(const kiri::Board& after);
+// The sensible player picks each move at random among those that do not
+// plainly lose (any move when all do) and never looks further ahead. Its
+// wins out of the given number of games, the first seeded with seed.
+int playerWins(const kiri::Board& board, int games, unsigned seed);
 
 // Solution counts by the number of moves they take: element L counts the
 // sequences of L moves. Empty for a dead board.
