@@ -183,6 +183,24 @@ TEST(SurfacePicture, AFilePictureComesBackAfterEveryErase) {
     }
 }
 
+// A picture handed out stays whole when the surface lets go of its decoded
+// pixels; the sanitizer run sees any read of pixels already dropped.
+TEST(SurfacePicture, APictureHandedOutOutlivesTheRelease) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("face.png");
+    QImage face(30, 20, QImage::Format_RGB32);
+    face.fill(qRgb(10, 20, 30));
+    ASSERT_TRUE(face.save(file));
+    Surface s(QSize(40, 20), Qt::white);
+    s.setPicture(Picture::fromFile(file));
+    s.image();  // drawn, and the decoded pixels let go
+    const QImage& held = s.picture();  // decoded again
+    const QImage& fromPicture = Picture::fromFile(file).image();
+    s.setBackColor(Qt::black);  // drawn again, and let go again
+    EXPECT_EQ(held.pixel(29, 19), qRgb(10, 20, 30));
+    EXPECT_EQ(fromPicture.pixel(0, 0), qRgb(10, 20, 30));
+}
+
 TEST(SurfacePicture, APictureOfTheSurfacesOwnSizeLeavesItsOtherHoldersAlone) {
     QTemporaryDir dir;
     const QString file = dir.filePath("title.png");
