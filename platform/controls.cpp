@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "platform/fonts.h"
 
@@ -58,11 +59,7 @@ SurfaceWidget::SurfaceWidget(QWidget* parent, QSize outer, bool framed, QColor b
     setAttribute(Qt::WA_OpaquePaintEvent);
     surface_.fontName = font;
     surface_.fontSize = fontSize;
-    // What is drawn on a panel in view is on the screen once the handler
-    // returns; a refresh shows it at once. Parked panels cost nothing.
-    surface_.onDrawn = [this](const QRect& part) {
-        if (inView()) update(part.translated(inset(), inset()));
-    };
+    surface_.onDrawn = [this](const QRect& part) { drawn(part); };
     if (framed_) {
         client_ = new PanelInside(this);
         client_->setGeometry(QRect(QPoint(1, 1), surface_.size()));
@@ -73,8 +70,27 @@ bool SurfaceWidget::inView() const {
     return isVisible() && (isWindow() || geometry().intersects(parentWidget()->rect()));
 }
 
+// What is drawn on a panel in view is on the screen once the handler returns:
+// all of it in one repaint, however many drawings came before. Between two
+// returns to the event loop a drawing costs a rectangle union, so a board's
+// copies pay nothing; parked panels are not even noted.
+void SurfaceWidget::drawn(const QRect& part) {
+    if (!inView()) return;
+    unshown_ |= part.translated(inset(), inset());
+    if (showPosted_) return;
+    showPosted_ = true;
+    QMetaObject::invokeMethod(this, &SurfaceWidget::showDrawn, Qt::QueuedConnection);
+}
+
+void SurfaceWidget::showDrawn() {
+    showPosted_ = false;
+    const QRect part = std::exchange(unshown_, QRect());
+    if (!part.isEmpty() && isVisible()) repaint(part);
+}
+
 void SurfaceWidget::refresh() {
     if (!isVisible()) return;
+    unshown_ = QRect();
     const QRegion seen = visibleRegion();
     if (seen.isEmpty()) return;
     repaint(seen);

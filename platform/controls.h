@@ -54,9 +54,13 @@ protected:
 private:
     friend class PanelInside;
     bool inView() const;  // shown and not wholly outside its parent
+    void drawn(const QRect& part);  // the surface was drawn on there
+    void showDrawn();               // back in the event loop: paints what is not on the screen yet
     void deliver(const MouseHandler& handler, QMouseEvent* event, QPointF offset);
 
     Surface surface_;
+    QRect unshown_;  // drawn on the surface since the last paint of it, in widget coordinates
+    bool showPosted_ = false;
     bool framed_;
     QWidget* client_ = nullptr;
 };

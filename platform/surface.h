@@ -3,10 +3,10 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
-#include <QFont>
 #include <QString>
 #include <functional>
 #include <optional>

@@ -183,12 +183,40 @@ TEST(SurfacePicture, AFilePictureComesBackAfterEveryErase) {
     }
 }
 
-TEST(SurfacePicture, APictureOfTheSurfacesOwnSizeLeavesItsOtherHoldersAlone) {
+namespace {
+
+// A flat 30 x 20 picture, in memory and in a file of its own folder.
+struct FlatPictureFile {
     QTemporaryDir dir;
-    const QString file = dir.filePath("title.png");
-    QImage title(30, 20, QImage::Format_RGB32);
-    title.fill(qRgb(10, 20, 30));
-    ASSERT_TRUE(title.save(file));
+    QImage image{30, 20, QImage::Format_RGB32};
+    QString path = dir.filePath("flat.png");
+    FlatPictureFile() {
+        image.fill(qRgb(10, 20, 30));
+        EXPECT_TRUE(image.save(path));
+    }
+};
+
+}  // namespace
+
+// A picture handed out stays whole when the surface lets go of its decoded
+// pixels; the sanitizer run sees any read of pixels already dropped.
+TEST(SurfacePicture, APictureHandedOutOutlivesTheRelease) {
+    const FlatPictureFile flat;
+    const QString& file = flat.path;
+    Surface s(QSize(40, 20), Qt::white);
+    s.setPicture(Picture::fromFile(file));
+    s.image();  // drawn, and the decoded pixels let go
+    const QImage& held = s.picture();  // decoded again
+    const QImage& fromPicture = Picture::fromFile(file).image();
+    s.setBackColor(Qt::black);  // drawn again, and let go again
+    EXPECT_EQ(held.pixel(29, 19), qRgb(10, 20, 30));
+    EXPECT_EQ(fromPicture.pixel(0, 0), qRgb(10, 20, 30));
+}
+
+TEST(SurfacePicture, APictureOfTheSurfacesOwnSizeLeavesItsOtherHoldersAlone) {
+    const FlatPictureFile flat;
+    const QImage& title = flat.image;
+    const QString& file = flat.path;
     // One picture shared by two surfaces, one from a file dropped once drawn.
     for (const Picture& picture : {Picture(title), Picture::fromFile(file)}) {
         Surface a(QSize(30, 20), Qt::white), b(QSize(30, 20), Qt::white);
