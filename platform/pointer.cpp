@@ -67,8 +67,9 @@ void StillPointer::follow(QObject* watched, QEvent* event) {
     held_ = mouse->buttons();
     if (event->type() == QEvent::MouseButtonRelease && owed_) post();
     if (watched->isWidgetType()) {
-        told_ = static_cast<QWidget*>(watched);
-        toldOrigin_ = told_->mapToGlobal(QPoint(0, 0));
+        auto* to = static_cast<QWidget*>(watched);
+        if (told_ != to) told_ = to;
+        toldOrigin_ = to->mapTo(window_, QPoint(0, 0));
     }
 }
 
@@ -92,7 +93,7 @@ void StillPointer::settle() {
     if (!window_->rect().contains(at)) return;
     QWidget* under = window_->childAt(at);
     if (!under) under = window_;
-    if (under == told_ && under->mapToGlobal(QPoint(0, 0)) == toldOrigin_) return;
+    if (under == told_ && under->mapTo(window_, QPoint(0, 0)) == toldOrigin_) return;
     QMouseEvent move(QEvent::MouseMove, under->mapFromGlobal(global_), global_, Qt::NoButton,
                      Qt::NoButton, QGuiApplication::keyboardModifiers());
     QApplication::sendEvent(under, &move);

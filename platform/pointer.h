@@ -39,7 +39,7 @@ private:
     bool owed_ = false;    // something moved since the last move reached the controls
     bool posted_ = false;  // a queued settle is on its way
     QPointer<QWidget> told_;  // the control the last mouse event reached
-    QPoint toldOrigin_;       // its top-left corner on the screen then
+    QPoint toldOrigin_;       // its top-left corner in the window then
 };
 
 }  // namespace platform
