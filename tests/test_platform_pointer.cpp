@@ -16,11 +16,12 @@ using namespace platform;
 
 namespace {
 
-// A window's own surface with a panel over its top-left corner and another
-// parked right of it; the moves that reach the surface or the panel, and the
+// A window's own surface with a panel over its top-left corner and two
+// parked right of it; the moves that reach the surface or a panel, and the
 // surface's presses, are written down in order.
 struct Covered {
     SurfaceWidget window{nullptr, QSize(400, 300), false, Qt::black, {}, 9};
+    PictureBox* beneath = new PictureBox(&window, QRect(500, 100, 100, 80), true, Qt::white);
     PictureBox* cover = new PictureBox(&window, QRect(0, 0, 200, 150), true, Qt::white);
     PictureBox* parked = new PictureBox(&window, QRect(500, 0, 50, 50), false, Qt::white);
     std::vector<std::string> seen;
@@ -29,6 +30,7 @@ struct Covered {
         new StillPointer(&window);
         window.onMouseMove = [this](int b, int, double x, double y) { seen.push_back(move("", b, x, y)); };
         cover->onMouseMove = [this](int b, int, double x, double y) { seen.push_back(move("cover ", b, x, y)); };
+        beneath->onMouseMove = [this](int b, int, double x, double y) { seen.push_back(move("beneath ", b, x, y)); };
         window.onMouseDown = [this](int b, int, double, double) { seen.push_back("down " + std::to_string(b)); };
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -56,6 +58,13 @@ TEST(StillPointer, WhatComesUnderThePointerHearsOfItOnceTheHandlerHasReturned) {
              c.cover->hide();
          },
          {"returned", "move 0 30,40"}},
+        // In the inside coordinates of the panel it lands on.
+        {"hidden over a framed panel",
+         [](Covered& c) {
+             c.beneath->move(10, 10);
+             c.cover->hide();
+         },
+         {"returned", "beneath move 0 19,29"}},
         {"a parked panel moved", [](Covered& c) { c.parked->setLeft(700); }, {"returned"}},
         {"the cover grew where it is", [](Covered& c) { c.cover->resize(250, 150); }, {"returned"}},
     };
@@ -129,6 +138,7 @@ TEST(StillPointer, OnlyWhatGoesWhileThePointerIsOverTheWindowIsOwed) {
         }
         c.seen.clear();
         c.cover->hide();
+        EXPECT_TRUE(c.seen.empty()) << "queued, not sent from inside the hide";
         if (k.enter) {
             QEnterEvent enter(at, at, c.handle()->mapToGlobal(QPointF(at)));
             QApplication::sendEvent(c.handle(), &enter);
