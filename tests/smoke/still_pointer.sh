@@ -14,7 +14,14 @@ open_game "$source" "$game"
 first_item=(285 275); bar_help=(574 43); bar_scores=(493 43)
 help_close=(449 486); ok=(600 460); back_to_title=(649 518)
 still_click() { xdotool click "$1"; sleep 0.3; }
-selected() { shot; "$checker" "$work/shot.ppm" "$work/deta/kari.kir" --selected "$1" || { echo "$2"; exit 1; }; }
+# The board with CELL selected, once the game has caught up with the clicks.
+selected() {
+  for _ in $(seq 30); do
+    shot; "$checker" "$work/shot.ppm" "$work/deta/kari.kir" --selected "$1" 2>/dev/null && return 0
+    sleep 0.2
+  done
+  "$checker" "$work/shot.ppm" "$work/deta/kari.kir" --selected "$1" || { echo "$2"; exit 1; }
+}
 
 click "${first_item[@]}" 1
 wait_for "$work/deta/kari.kir"
@@ -26,7 +33,6 @@ click "${back_to_title[@]}" 1
 rm "$work/deta/kari.kir"
 xdotool mousemove --window "$window" "${first_item[@]}" click --repeat 2 --delay 80 1
 wait_for "$work/deta/kari.kir"
-sleep 0.3
 selected 57 "a double-click on the first item: cell 57 is not the one selected"
 
 still_click 3
