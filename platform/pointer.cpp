@@ -38,11 +38,12 @@ bool StillPointer::eventFilter(QObject* watched, QEvent* event) {
             post();
         }
         break;
-    // Only the window's own crossings: those Qt makes up for its controls
-    // place them where its cursor was last put, which a test never sets.
+    // Only the window's own crossings count: those Qt makes up for a control
+    // that shows or hides take the platform cursor's place, which the events
+    // a test hands to the controls never move.
     case QEvent::Enter:
-        if (watched == window_->windowHandle()) {
-            global_ = static_cast<QEnterEvent*>(event)->globalPosition();
+        if (auto* enter = dynamic_cast<QEnterEvent*>(event); enter && watched == window_->windowHandle()) {
+            global_ = enter->globalPosition();
             known_ = true;
         }
         break;

@@ -1,6 +1,7 @@
 // The toolkit the game was made for tells a control that has come to lie
 // under a still pointer, because what covered it moved or hid, with a mouse
-// move at the pointer's place. Qt sends nothing then; this sends that move.
+// move at the pointer's place. Qt sends no move then (for a hide, only an
+// enter and a leave); this sends it.
 #pragma once
 
 #include <QObject>
@@ -35,7 +36,7 @@ private:
     QWidget* window_;
     bool known_ = false;  // the pointer is over the window, at global_
     QPointF global_;
-    Qt::MouseButtons held_;
+    Qt::MouseButtons held_;  // the buttons down after the last mouse event
     bool owed_ = false;    // something moved since the last move reached the controls
     bool posted_ = false;  // a queued settle is on its way
     QPointer<QWidget> told_;  // the control the last mouse event reached
