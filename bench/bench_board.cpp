@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include "platform/fonts.h"
@@ -65,6 +66,21 @@ BENCHMARK(BM_SelectAndMerge);
 
 void BM_SelectAndWindRemoval(benchmark::State& state) { selectAndMove(state, 27, 4); }
 BENCHMARK(BM_SelectAndWindRemoval);
+
+// The pointer crossing the board, through the window's event path: every
+// event of the program passes the watch on what lies under the pointer.
+void BM_PointerMoveOverBoard(benchmark::State& state) {
+    Form1* form = shownForm();
+    int step = 0;
+    for (auto _ : state) {
+        const QPointF at(30 + step, 100 + step);
+        QMouseEvent move(QEvent::MouseMove, at, form->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(form, &move);
+        step = (step + 1) % 300;
+    }
+}
+BENCHMARK(BM_PointerMoveOverBoard);
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/notice.h"
 #include "window/form1.h"
+#include "window/launch.h"
 
 QString fatalOf(const std::function<void()>& step) {
     try {
@@ -63,6 +64,15 @@ void PlayTest::reopen() {
     form->show();
     // Active, so the name box can take the keyboard focus.
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+}
+
+void PlayTest::startUp() {
+    QFile shipped(QDir(KIRITANI_SOURCE_DIR).filePath("deta/score.kir"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    writeFile("deta/score.kir", shipped.readAll());
+    form = std::make_unique<Form1>();
+    launch::openWindow(*form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
 }
 
 void PlayTest::layBoard(const std::vector<std::pair<int, int>>& tiles, int removed) {

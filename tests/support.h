@@ -65,6 +65,8 @@ protected:
     void SetUp() override;
     // A new window, shown, in place of the old one.
     void reopen();
+    // The shipped score file, and a new window opened as the start-up opens it: on the title.
+    void startUp();
 
     // A new board: every cell empty except the given (cell, kind) pairs, drawn in full.
     void layBoard(const std::vector<std::pair<int, int>>& tiles, int removed);

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
+#include <QWindow>
 
 #include "platform/fonts.h"
 #include "tests/support.h"
@@ -349,6 +350,16 @@ TEST_F(Help, ButtonsShowTheirPressedFacesWhileHeldWithAnyButton) {
     // Only the left button clicks.
     EXPECT_EQ(form->helppage, 1);
     EXPECT_EQ(form->Picture9->pos(), QPoint(0, 0));
+}
+
+// Through the window, as Qt makes the second press a double-click: it is
+// still a press, so the second release clicks as well.
+TEST_F(Help, ADoubleClickOnTheNextPageButtonTurnsTwoPages) {
+    form->helpOpening(0);
+    const QPoint onNext = form->Image3->mapTo(form.get(), QPoint(20, 10));
+    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, onNext);
+    EXPECT_EQ(form->helppage, 3);
+    expectPage(3, panel());
 }
 
 TEST_F(Help, HerupuOutsideTheSixPagesOnlyHidesTheBackToTitleButton) {

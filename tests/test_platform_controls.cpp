@@ -133,6 +133,9 @@ TEST(PanelMouse, InsideCoordinatesButtonsAndShift) {
     framed.onMouseDown = [&](int b, int s, double x, double y) { downs.emplace_back(b, s, x, y); };
     QTest::mousePress(framed.client(), Qt::RightButton, Qt::ShiftModifier, QPoint(1, 2));
     QTest::mousePress(&framed, Qt::MiddleButton, Qt::ControlModifier, QPoint(11, 21));
+    // QTest keeps the buttons held for every test after this one.
+    QTest::mouseRelease(framed.client(), Qt::RightButton, {}, QPoint(1, 2));
+    QTest::mouseRelease(&framed, Qt::MiddleButton, {}, QPoint(11, 21));
     ASSERT_EQ(downs.size(), 2u);
     EXPECT_EQ(downs[0], std::make_tuple(2, 1, 1.0, 2.0));
     EXPECT_EQ(downs[1], std::make_tuple(4, 2, 10.0, 20.0));

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QWindow>
+#include <functional>
 
 #include "window/form1.h"
 #include "tests/support.h"
@@ -11,6 +13,30 @@ namespace {
 using Selection = PlayTest;
 
 constexpr int kNone = kiri::kNothingSelected;
+
+// The game from its start-up, worked through the window as the platform
+// hands a player's mouse to it: Qt picks the control under the pointer.
+class Uncovered : public PlayTest {
+protected:
+    QWindow* window() const { return form->windowHandle(); }
+    void moveTo(QPoint at) {
+        pointer = at;
+        QTest::mouseMove(window(), at);
+    }
+    // A click where the pointer rests.
+    void click(Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(window(), button, {}, pointer); }
+    void clickAt(QPoint at) {
+        moveTo(at);
+        click();
+    }
+    QPoint pointer;  // where the last move left it
+};
+
+// On the window: over cell 57 inside the title's first item; the normal
+// bar's help and high-score buttons; the help's close and the OK button,
+// over cells 129 and 133.
+const QPoint kFirstItem(285, 275), kBarHelp(574, 43), kBarScores(493, 43), kHelpClose(449, 486),
+    kOk(600, 460);
 
 }  // namespace
 
@@ -117,4 +143,59 @@ TEST_F(Selection, APressBeforeAnyMoveActsOnTheCellTheResetLeft) {
     sendPress(Qt::LeftButton, QPointF(400, 400));
     EXPECT_EQ(form->selkind, 7);
     EXPECT_EQ(form->firstcell, 0);
+}
+
+TEST_F(Uncovered, WhatGoesFromUnderTheStillPointerLeavesTheBoardKnowingTheTileThere) {
+    struct Case {
+        const char* what;
+        std::function<void()> steps;
+        int cell;  // the next click, without a move, selects it
+        bool thenClick = true;  // or the steps' own last press did
+    } const cases[] = {
+        {"the title's first item", [this] { clickAt(kFirstItem); }, 57},
+        // Its second press lands on the board, as a press.
+        {"a double-click on the first item",
+         [this] {
+             moveTo(kFirstItem);
+             QTest::mouseDClick(window(), Qt::LeftButton, {}, kFirstItem);
+         },
+         57, false},
+        {"the help opened from the bar closes",
+         [this] {
+             clickAt(kFirstItem);
+             clickAt(kBarHelp);
+             clickAt(kHelpClose);
+         },
+         129},
+        {"the high-score panel from the bar closes",
+         [this] {
+             clickAt(kFirstItem);
+             clickAt(kBarScores);
+             clickAt(kOk);
+         },
+         133},
+        // The pointer rests on the cleared message, which keeps the move
+        // from the board, until the closing message's tick hides it.
+        {"the cleared message goes",
+         [this] {
+             clickAt(kFirstItem);
+             form->Label7->show();
+             moveTo(centreOf(40).toPoint());
+             EXPECT_EQ(form->hovercell, 57);
+             form->idx = 1;
+             form->Timer1_Timer();
+         },
+         40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startUp();
+        c.steps();
+        QCoreApplication::processEvents();
+        if (c.thenClick) click();
+        EXPECT_EQ(form->firstcell, c.cell);
+        EXPECT_EQ(form->selkind, form->board[c.cell]);
+        EXPECT_EQ(windowCell(c.cell), face(true, form->board[c.cell]));
+        EXPECT_NE(windowCell(0), face(true, form->board[0])) << "cell 0 shows selected";
+    }
 }

@@ -24,12 +24,7 @@ class Title : public PlayTest {
 protected:
     void SetUp() override {
         PlayTest::SetUp();
-        QFile shipped(QDir(KIRITANI_SOURCE_DIR).filePath("deta/score.kir"));
-        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-        writeFile("deta/score.kir", shipped.readAll());
-        form = std::make_unique<Form1>();
-        launch::openWindow(*form);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        startUp();
     }
 
     QWidget* title() const { return form->Picture10->client(); }
@@ -191,13 +186,16 @@ TEST_F(Title, BackToTitleClearsWhatThePuzzleLeftAndTouchesNothingElse) {
     EXPECT_EQ(form->Picture13->surface().image(), sheet.copy(244, 58, 82, 29));
 }
 
-TEST_F(Title, BackToTitleShowsTheLastHoverColoursUntilTheNextMove) {
+// The title comes back under the pointer, which rests on the button: it hears
+// of the pointer there, in no item, whatever the last hover lit.
+TEST_F(Title, BackToTitleTheTitleHearsOfThePointerRestingOnTheButton) {
     hover(QPointF(300, 420));
     hover(QPointF(300, 280));
     choose(QPoint(300, 280));
     sendMove(centreOf(40));  // over the board, which the title's copy never sees
     backToTitle();
-    EXPECT_EQ(shown(), "YWW");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(), "WWW");
     hover(QPointF(300, 350));
     EXPECT_EQ(shown(), "WYW");
 }

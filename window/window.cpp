@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/fonts.h"
+#include "platform/pointer.h"
 
 using namespace platform;
 
@@ -82,6 +83,9 @@ Form1::Form1()
 
     setWindowIcon(QIcon(QPixmap::fromImage(icon.image())));
     Timer1 = new Timer(this, 1000);
+    // A panel that moves off a still pointer lets whatever it uncovers know,
+    // the board's surface included: its hit test then names the tile there.
+    new StillPointer(this);
     wireEvents();
 }
 

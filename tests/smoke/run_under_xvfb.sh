@@ -6,9 +6,7 @@
 set -euo pipefail
 game="$1"; checker="$2"; source="$3"
 . "$(dirname "$0")/xvfb.sh"
-trap stop_xvfb EXIT
-start_xvfb "$source"
-start_game "$game"
+open_game "$source" "$game"
 geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
 [ "$geometry" = "723x542" ] || { echo "window is $geometry"; exit 1; }
 shot

@@ -1,5 +1,5 @@
 # Sourced by the runs under Xvfb: a private X server and a fresh data folder.
-# Sets work, display and DISPLAY; the caller's EXIT trap should call stop_xvfb.
+# Sets work, display and DISPLAY; the caller's EXIT trap should call stop_xvfb, as open_game's does.
 start_xvfb() {
   local source="$1"
   work="$(mktemp -d)"
@@ -42,6 +42,9 @@ start_game() {
 shot() { import -window "$window" "ppm:$work/shot.ppm"; }
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click "$3"; sleep 0.3; }
+
+# The usual opening: the X server, the data folder and GAME's window, all gone at the exit.
+open_game() { trap stop_xvfb EXIT; start_xvfb "$1"; shift; start_game "$@"; }
 
 # Waits until the window's pixel at (x, y) has the colour RRGGBB: the game may
 # still be busy with the last click when a loaded machine runs the next step.
