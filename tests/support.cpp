@@ -130,12 +130,29 @@ void PlayTest::typeJapanese(const QString& text) {
 
 void PlayTest::clickOk() { QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(10, 10)); }
 
+namespace {
+
+// What one round of events does may queue more: the still pointer's move,
+// then the repaint of what it drew. Both grabs come after all of it, in
+// whichever order a comparison takes them.
+void settle() {
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+}  // namespace
+
 QImage PlayTest::screen() const {
-    QCoreApplication::processEvents();
+    settle();
     return form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QImage PlayTest::stored() const { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage PlayTest::stored() const {
+    settle();
+    return form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 QImage PlayTest::windowCell(int cell) const {
     int x, y;
