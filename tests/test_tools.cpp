@@ -114,6 +114,15 @@ TEST(Generator, EveryBoardOfEachModeIsALegalBoardFileTheSolverClears) {
         EXPECT_GE(files.size(), 2) << r.out.toStdString();
         EXPECT_EQ(r.out.count("\ntry ") + r.out.startsWith("try "), files.count() - files.filter("cand").count())
             << "one file for each try it tells";
+        // The candidates come hardest first for the sensible player.
+        int previous = -1;
+        for (const QByteArray& line : r.out.split('\n')) {
+            if (!line.startsWith("candidate ")) continue;
+            const int share = line.mid(line.lastIndexOf(' ') + 1).chopped(1).toInt();
+            EXPECT_GE(share, previous) << line.toStdString();
+            previous = share;
+        }
+        EXPECT_GE(previous, 0) << "candidates with the sensible player's share";
         for (const QString& name : files) {
             SCOPED_TRACE(name.toStdString());
             QFile f(QDir(out.path()).filePath(name));
