@@ -108,7 +108,7 @@ TEST(Generator, EveryBoardOfEachModeIsALegalBoardFileTheSolverClears) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         QTemporaryDir out;
-        const ToolRun r = run(KIRITANI_GENERATOR, c.args + QStringList{"--keep", "2", "--out", out.path()});
+        const ToolRun r = run(KIRITANI_GENERATOR, c.args + QStringList{"--keep", "3", "--out", out.path()});
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         const QStringList files = QDir(out.path()).entryList({"*.kir"}, QDir::Files);
         EXPECT_GE(files.size(), 2) << r.out.toStdString();
