@@ -50,8 +50,9 @@ QString faultOf(const QByteArray& text) {
     if (lines.size() != kiri::kCells + 1) return QStringLiteral("%1 lines").arg(lines.size());
     int copies[kiri::kKinds] = {}, empty = 0;
     for (int i = 0; i < lines.size(); ++i) {
-        bool ok = lines[i].endsWith('\r');
+        bool ok = false;
         const int v = lines[i].chopped(1).toInt(&ok);
+        // Written back, a plain number gives the line again, CR included.
         if (!ok || QByteArray::number(v) + "\r" != lines[i]) return QStringLiteral("line %1 is no plain number").arg(i + 1);
         if (i == kiri::kRemovalCount) {
             if (v != empty) return QStringLiteral("removal count %1 for %2 empty cells").arg(v).arg(empty);
