@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
+#include <numeric>
 
 #include "platform/seqfile.h"
+#include "tools/search.h"
 
 namespace {
 
@@ -45,7 +48,7 @@ TEST(ShippedData, EmptySaveFileAndFirstPuzzle) {
     EXPECT_EQ(progress.readAll(), QByteArray("1\r\n"));
 }
 
-TEST(ShippedData, TwentyPuzzleBoardsOfGrowingSize) {
+TEST(ShippedData, TwentyPuzzleBoardFiles) {
     int previousTiles = 0;
     for (int n = 1; n <= 20; ++n) {
         SCOPED_TRACE(n);
@@ -70,14 +73,33 @@ TEST(ShippedData, TwentyPuzzleBoardsOfGrowingSize) {
             }
         }
         const int tiles = 136 - empty;
-        EXPECT_GT(tiles, previousTiles);
         EXPECT_GT(winds, 0) << "only a wind removal takes the last two tiles";
+        // The first ten grow a tile or more at a time; the second ten are
+        // ranked by how hard they are to find, not by their size.
+        if (n <= 10) {
+            EXPECT_GT(tiles, previousTiles);
+        } else {
+            EXPECT_GE(tiles, 14);
+            EXPECT_LE(tiles, 45);
+        }
         previousTiles = tiles;
-        if (n == 1) {
-            EXPECT_LE(tiles, 12);
-        }
-        if (n == 20) {
-            EXPECT_GE(tiles, 40);
-        }
     }
+}
+
+// The second half grows harder to find: a sensible player, who never looks
+// beyond the move in hand, wins each at most half the time, a quarter over
+// the ten, and the last three least often of all.
+TEST(ShippedData, TheSecondHalfIsHardForASensiblePlayer) {
+    std::vector<double> share;
+    for (int n = 11; n <= 20; ++n) {
+        QFile file(shipped(QStringLiteral("mondai/%1.kir").arg(n).toLatin1().constData()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        kiri::Board board{};
+        QString error;
+        ASSERT_TRUE(puzzles::parseBoard(file.readAll(), board, error)) << n << ": " << error.toStdString();
+        share.push_back(puzzles::playerWins(board, 400, unsigned(n)) / 400.0);
+        EXPECT_LE(share.back(), 0.5) << "puzzle " << n;
+    }
+    EXPECT_LE(std::accumulate(share.begin(), share.end(), 0.0) / 10, 0.25);
+    EXPECT_LT(*std::max_element(share.end() - 3, share.end()), *std::min_element(share.begin(), share.end() - 3));
 }

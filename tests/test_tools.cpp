@@ -50,8 +50,9 @@ QString faultOf(const QByteArray& text) {
     if (lines.size() != kiri::kCells + 1) return QStringLiteral("%1 lines").arg(lines.size());
     int copies[kiri::kKinds] = {}, empty = 0;
     for (int i = 0; i < lines.size(); ++i) {
-        bool ok = lines[i].endsWith('\r');
+        bool ok = false;
         const int v = lines[i].chopped(1).toInt(&ok);
+        // Written back, a plain number gives the line again, CR included.
         if (!ok || QByteArray::number(v) + "\r" != lines[i]) return QStringLiteral("line %1 is no plain number").arg(i + 1);
         if (i == kiri::kRemovalCount) {
             if (v != empty) return QStringLiteral("removal count %1 for %2 empty cells").arg(v).arg(empty);
@@ -108,12 +109,21 @@ TEST(Generator, EveryBoardOfEachModeIsALegalBoardFileTheSolverClears) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         QTemporaryDir out;
-        const ToolRun r = run(KIRITANI_GENERATOR, c.args + QStringList{"--keep", "2", "--out", out.path()});
+        const ToolRun r = run(KIRITANI_GENERATOR, c.args + QStringList{"--keep", "3", "--out", out.path()});
         EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
         const QStringList files = QDir(out.path()).entryList({"*.kir"}, QDir::Files);
         EXPECT_GE(files.size(), 2) << r.out.toStdString();
         EXPECT_EQ(r.out.count("\ntry ") + r.out.startsWith("try "), files.count() - files.filter("cand").count())
             << "one file for each try it tells";
+        // The candidates come hardest first for the sensible player.
+        int previous = -1;
+        for (const QByteArray& line : r.out.split('\n')) {
+            if (!line.startsWith("candidate ")) continue;
+            const int share = line.mid(line.lastIndexOf(' ') + 1).chopped(1).toInt();
+            EXPECT_GE(share, previous) << line.toStdString();
+            previous = share;
+        }
+        EXPECT_GE(previous, 0) << "candidates with the sensible player's share";
         for (const QString& name : files) {
             SCOPED_TRACE(name.toStdString());
             QFile f(QDir(out.path()).filePath(name));
