@@ -69,7 +69,7 @@ void StillPointer::follow(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease && owed_) post();
     if (watched->isWidgetType()) {
         auto* to = static_cast<QWidget*>(watched);
-        if (told_ != to) told_ = to;
+        told_ = to;
         toldOrigin_ = to->mapTo(window_, QPoint(0, 0));
     }
 }

@@ -1,21 +1,22 @@
 #include "platform/seqfile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
-#include <unordered_map>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/codepage.h"
 #include "platform/notice.h"
@@ -255,10 +256,14 @@ bool parseInt16(const QString& text, int16_t& value) {
 }
 
 void removeWriteLeftovers(std::initializer_list<QString> paths) {
+    // One reading of each folder, for all the files in it.
+    std::map<QString, std::vector<QByteArray>> names;
     for (const QString& path : paths) {
         const QFileInfo info(path);
-        const QByteArray name = nativePath(info.fileName());
-        const int folder = ::open(nativePath(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        names[info.path()].push_back(nativePath(info.fileName()));
+    }
+    for (const auto& [folderPath, inFolder] : names) {
+        const int folder = ::open(nativePath(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (folder < 0) continue;
         DIR* entries = ::fdopendir(folder);
         if (!entries) {
@@ -267,9 +272,11 @@ void removeWriteLeftovers(std::initializer_list<QString> paths) {
         }
         // Only plain files: a folder or a link of that name is the player's own.
         while (const dirent* e = ::readdir(entries)) {
+            const QByteArray entry(e->d_name);
+            const bool leftover = std::any_of(inFolder.begin(), inFolder.end(),
+                                              [&](const QByteArray& name) { return isTemporaryOf(entry, name); });
             struct stat st {};
-            if (isTemporaryOf(QByteArray(e->d_name), name) &&
-                ::fstatat(folder, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            if (leftover && ::fstatat(folder, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
                 ::unlinkat(folder, e->d_name, 0);
         }
         ::closedir(entries);

@@ -409,7 +409,7 @@ TEST_F(CommandBar, TheScreenShowsWhatEachPressAndReleaseDrew) {
     for (double x : {5.0, 115.0, 195.0, 275.0, 355.0, 440.0, 520.0}) {
         SCOPED_TRACE(x);
         fresh();
-        form->Picture10->move(888, 0);
+        form->Picture10->move(kParkedTitleX, 0);
         press(x);
         EXPECT_EQ(screen(), stored()) << "pressed";
         release(x);

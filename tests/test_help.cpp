@@ -387,10 +387,10 @@ TEST_F(Help, TheScreenShowsEveryWholePageFromEachOrigin) {
             form->Picture10->move(0, 0);
             QTest::mouseClick(form->Picture10->client(), Qt::LeftButton, {}, QPoint(300, 410));
         } else if (origin == CommandBar) {
-            form->Picture10->move(888, 0);
+            form->Picture10->move(kParkedTitleX, 0);
             QTest::mouseClick(form->Picture5, Qt::LeftButton, {}, QPoint(550, 14));
         } else {
-            form->Picture10->move(888, 0);
+            form->Picture10->move(kParkedTitleX, 0);
             writeFile(QStringLiteral("mondai/bangou.kir"), "0\r\n");
             form->nazostart();
             QTest::mouseClick(form->Picture11, Qt::LeftButton, {}, QPoint(120, 14));

@@ -214,7 +214,7 @@ TEST_F(PuzzleBar, RestartsLeaveTheScreenAsTheStartShowedIt) {
     writeFile(QStringLiteral("mondai/bangou.kir"), progress(3));
     form->Picture10->move(0, 0);
     QTest::mouseClick(form->Picture10->client(), Qt::LeftButton, {}, QPoint(300, 340));
-    ASSERT_EQ(form->Picture10->x(), 888);
+    ASSERT_EQ(form->Picture10->x(), kParkedTitleX);
     const QImage first = screen();
     EXPECT_EQ(first, stored());
     // Above the puzzle bar the window shows the header alone on the board background.

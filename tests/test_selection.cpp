@@ -197,5 +197,6 @@ TEST_F(Uncovered, WhatGoesFromUnderTheStillPointerLeavesTheBoardKnowingTheTileTh
         EXPECT_EQ(form->selkind, form->board[c.cell]);
         EXPECT_EQ(windowCell(c.cell), face(true, form->board[c.cell]));
         EXPECT_NE(windowCell(0), face(true, form->board[0])) << "cell 0 shows selected";
+        EXPECT_EQ(screen(), stored()) << "the selection as the screen shows it";
     }
 }

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cstring>
 #include <functional>
-#include <limits>
 #include <vector>
 
 namespace tools {

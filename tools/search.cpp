@@ -113,7 +113,7 @@ int tiles(const Board& b) {
 
 Neighbours neighbours(int16_t c) {
     Neighbours n;
-    for (int16_t h : {int16_t(c - 17), int16_t(c - 1), int16_t(c + 1), int16_t(c + 17)})
+    for (int16_t h : {int16_t(c - kiri::kColumns), int16_t(c - 1), int16_t(c + 1), int16_t(c + kiri::kColumns)})
         if (h >= 0 && h < kCells) n.cell[n.size++] = h;
     return n;
 }

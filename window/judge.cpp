@@ -30,17 +30,18 @@ void Form1::owari() {
     gameover = 1;
     Label7->setCaption(QStringLiteral("CONGRATULATION！"));
     puzzleno = puzzleno + 1;
+    const bool seriesDone = puzzleno == kPuzzles + 1;
     // After the twentieth the file goes straight back to 1, in one write: a
     // 21 left by a kill between two writes would be a puzzle nobody can play,
     // and a failed write leaves 20, which is played again.
-    const int16_t next = puzzleno == kPuzzles + 1 ? int16_t(1) : puzzleno;
+    const int16_t next = seriesDone ? int16_t(1) : puzzleno;
     boardFileWrite(kProgressFile, &next, 1);
-    if (puzzleno != kPuzzles + 1) {
+    if (!seriesDone) {
         Image2[2]->setLeft(480);
         Image2[2]->setTop(320);
     }
     Label7->show();
-    if (puzzleno == kPuzzles + 1) {
+    if (seriesDone) {
         Picture13->hide();
         puzzleno = 1;
         idx = 0;

@@ -7,9 +7,7 @@
 set -euo pipefail
 game="$1"; solver="$2"; source="$3"
 . "$(dirname "$0")/xvfb.sh"
-trap stop_xvfb EXIT
-start_xvfb "$source"
-start_game "$game"
+open_game "$source" "$game"
 
 # A rectangle of the window as PPM, compared byte for byte.
 crop() { import -window "$window" -crop "$1" +repage "ppm:$work/$2.ppm"; }
